@@ -1,0 +1,95 @@
+// The shape of a built-in window layout: the window, its controls and the
+// table that binds control events to routines. The data itself lives with the
+// window; this header only says what a layout can hold.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+class Form;
+
+enum class ControlKind { Window, EditBox, ComboBox, RadioBox, Button, Label, GroupBox, PicBox };
+enum class Event { Created, ContentChanged, LostFocus, ItemSelected, Clicked };
+
+// 0x00BBGGRR; kWindowColour stands for the system's dialog-face colour.
+using Colour = std::uint32_t;
+inline constexpr Colour kBlack = 0x000000;
+inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kGrey = 0x808080;
+inline constexpr Colour kSilver = 0xC0C0C0;
+inline constexpr Colour kBlue = 0xFF0000;
+inline constexpr Colour kWindowColour = 0xFF000000;
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+enum class Border { None, Line, Sunken };
+enum class InputKind { Normal, ReadOnly, WholeNumber };
+
+struct ComboItem {
+  std::string_view caption;
+  std::int32_t value;
+};
+
+// An empty face means the default GUI font; height 0 means its default size.
+struct FontSpec {
+  std::string_view face;
+  int pixelHeight = 0;
+  bool bold = false;
+};
+
+inline constexpr int kNoTabStop = -1;
+
+struct ControlSpec {
+  std::string_view name;
+  ControlKind kind = ControlKind::Label;
+  std::string_view container;  // empty: the window itself
+  Rect rect;
+  bool disabled = false;
+  int tabOrder = kNoTabStop;
+  std::string_view text;  // caption, initial content or help text
+  std::span<const ComboItem> items;
+  bool checked = false;
+  InputKind input = InputKind::Normal;
+  int maxLength = 0;  // 0: no limit
+  Border border = Border::None;
+  Colour textColour = kBlack;
+  Colour background = kWindowColour;
+  bool centred = false;
+  bool multiline = false;
+  FontSpec font;
+  int extraItemHeight = 0;  // pixels added to the toolkit's list item height
+};
+
+struct WindowSpec {
+  std::string_view caption;
+  int width = 0;  // outer rectangle, frame included
+  int height = 0;
+};
+
+using Routine = void (*)(Form&);
+
+// The window's own events are bound with an empty control name.
+inline constexpr std::string_view kWindow = "";
+
+struct Binding {
+  std::string_view control;
+  Event event;
+  std::string_view routineName;
+  Routine routine;
+};
+
+struct Layout {
+  WindowSpec window;
+  std::span<const ControlSpec> controls;  // stacking order: first on top
+  std::span<const Binding> bindings;
+};
+
+}  // namespace platform
