@@ -84,13 +84,14 @@ bool Driver::Focus(std::string_view control) {
   if (!Usable(index) || form_->Spec(index).tabOrder == platform::kNoTabStop) return false;
   const std::size_t boxes = host_.messages.size();
   form_->FocusChangedTo(index);
-  // A box that opened on the way swallowed the rest of the click.
-  return host_.messages.size() == boxes && form_->Focus() == index;
+  // A box that opened on the way swallowed the rest of the click, and what
+  // leaving the last box set off may have locked this one.
+  return host_.messages.size() == boxes && form_->Focus() == index && Usable(index);
 }
 
 bool Driver::Key(int control, char32_t key) {
   const platform::ControlSpec& spec = form_->Spec(control);
-  if (spec.input == platform::InputKind::ReadOnly) return false;
+  if (spec.kind != ControlKind::EditBox || spec.input == platform::InputKind::ReadOnly) return false;
   std::u32string text = Decode(form_->State(control).text);
   if (spec.input == platform::InputKind::WholeNumber && !platform::AcceptsTypedCharacter(key)) return true;
   if (key == U'\b') {
@@ -126,6 +127,7 @@ bool Driver::Paste(std::string_view control, std::string_view text) {
   if (!Focus(control)) return false;
   const int index = Index(control);
   const platform::ControlSpec& spec = form_->Spec(index);
+  if (spec.kind != ControlKind::EditBox) return true;  // nothing to paste into
   if (spec.input == platform::InputKind::ReadOnly) return false;
   // A paste is not filtered, but the length limit still holds.
   std::u32string now = Decode(form_->State(index).text) + Decode(text);
@@ -138,7 +140,7 @@ bool Driver::Paste(std::string_view control, std::string_view text) {
 bool Driver::Clear(std::string_view control) {
   if (!Focus(control)) return false;
   const int index = Index(control);
-  if (form_->State(index).text.empty()) return true;
+  if (form_->Spec(index).kind != ControlKind::EditBox || form_->State(index).text.empty()) return true;
   form_->EditByUser(index, "");
   return true;
 }

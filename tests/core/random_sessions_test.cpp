@@ -1,0 +1,331 @@
+// Random user sessions on the window, checked after every action against a
+// plain model of the rules; and the model itself pinned to worked figures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/core/random_sessions.h"
+#include "tests/support/oracle.h"
+
+namespace {
+
+using random_sessions::Action;
+using random_sessions::Coverage;
+using random_sessions::Failure;
+using random_sessions::Outcome;
+using random_sessions::Session;
+using testing_support::Ctl;
+using testing_support::Oracle;
+namespace model = testing_support::model;
+
+// ---- the model's formulas, on figures worked out by hand ----
+
+struct PersonalCase {
+  int item;
+  const char* birth;
+  const char* now;
+  const char* years;
+};
+
+TEST(Model, PersonalMaxYears) {
+  const PersonalCase cases[] = {
+      {0, "1980", "2015", "30"},   // exactly 30
+      {0, "1990", "2015", "30"},   // 40, capped
+      {1, "1970", "2015", "15"},   // "女55退休" counts as 60
+      {0, "1970", "2015", "20"},
+      {2, "1960", "2015", "0"},
+      {3, "1951", "2015", "-14"},  // 50 is not below the least value
+      {0, "1950", "2015", ""},     // not above 1950
+      {0, "", "2015", ""},
+      {-1, "1980", "2015", ""},    // no category chosen
+      {0, "2020", "2015", "30"},
+      {0, "198", "2015", ""},
+      {0, "1980", "1900", "30"},   // born after the current year
+  };
+  for (const PersonalCase& c : cases) {
+    EXPECT_EQ(model::PersonalMaxYears(c.item, c.birth, c.now), c.years) << c.item << " " << c.birth << " " << c.now;
+  }
+}
+
+struct YearsCase {
+  const char* first;
+  const char* second;
+  const char* result;
+};
+
+TEST(Model, HouseMaxYears) {
+  const YearsCase cases[] = {
+      {"2005", "2015", "15"}, {"1990", "2015", "0"},  {"1989", "2015", ""},   {"2009", "2015", "19"},
+      {"2010", "2015", "20"}, {"2013", "2015", "20"}, {"1990", "2026", "-11"}, {"-199", "2015", ""},
+      {"", "2015", ""},       {"2025", "2015", "20"},
+  };
+  for (const YearsCase& c : cases) EXPECT_EQ(model::HouseMaxYears(c.first, c.second), c.result) << c.first;
+}
+
+TEST(Model, LoanableYearsTakeTheShorterTermAndTheTieThePersonal) {
+  const YearsCase cases[] = {
+      {"30", "20", "20"}, {"15", "20", "15"}, {"20", "20", "20"}, {"30", "", ""},
+      {"30", "0", ""},    {"0", "20", ""},    {"-14", "20", ""},  {"", "", ""},
+  };
+  for (const YearsCase& c : cases) EXPECT_EQ(model::LoanableYears(c.first, c.second), c.result);
+}
+
+TEST(Model, LoanRatios) {
+  const char* const newHouse[3][4] = {
+      {"0.8", "0.7", "0.6", "不能贷款"},
+      {"0.7", "0.6", "不能贷款", "不能贷款"},
+      {"不能贷款", "不能贷款", "不能贷款", "不能贷款"},
+  };
+  for (int fund = 0; fund < 3; ++fund) {
+    for (int bank = 0; bank < 4; ++bank) {
+      EXPECT_EQ(model::NewHouseRatio(fund, bank), newHouse[fund][bank]) << fund << bank;
+      const std::string older = model::SecondHandRatio(fund, bank, "2009", "2015");
+      const std::string newer = model::SecondHandRatio(fund, bank, "2010", "2015");
+      if (std::string(newHouse[fund][bank]) == "不能贷款") {
+        EXPECT_EQ(older, "不能贷款");
+        EXPECT_EQ(newer, "不能贷款");
+      } else {
+        EXPECT_EQ(older, "0.5");
+        EXPECT_EQ(newer, "0.6");  // an age of 5 is not above 5
+      }
+    }
+  }
+  EXPECT_EQ(model::NewHouseRatio(0, -1), "");
+  EXPECT_EQ(model::SecondHandRatio(-1, 0, "2005", "2015"), "");
+  EXPECT_EQ(model::SecondHandRatio(1, 0, "2005", "2015"), "0.5");
+  EXPECT_EQ(model::SecondHandRatio(0, 0, "1990", "2015"), "0.5");
+  EXPECT_EQ(model::SecondHandRatio(2, 0, "1985", "2015"), "");  // too old even for a refusal
+  EXPECT_EQ(model::SecondHandRatio(0, 0, "2019", "2015"), "0.6");
+  EXPECT_EQ(model::SecondHandRatio(0, 0, "", "2015"), "");
+}
+
+struct BaseCase {
+  const char* base;
+  const char* coBase;
+  const char* years;
+  const char* amount;
+};
+
+TEST(Model, AmountByBase) {
+  const BaseCase cases[] = {
+      {"5000", "", "30", "400000"}, {"3000", "", "20", "324000"},  {"6000", "4000", "15", "600000"},
+      {"3000", "1500", "30", "600000"}, {"4000", "0", "30", "400000"}, {"1000", "1", "1", "5000"},
+      {"2469", "", "30", "399000"}, {"2470", "", "30", "400000"},  {"5000", "", "", "0"},
+      {"-5000", "", "30", "-810000"}, {"-1", "", "30", "-1000"},  {"4000", "-1", "20", "400000"},
+      {"", "", "", "0"},            {"1e999", "", "", "0"},      // an infinite base times no years
+  };
+  for (const BaseCase& c : cases) {
+    EXPECT_EQ(model::AmountByBase(c.base, c.coBase, c.years), c.amount) << c.base << " " << c.coBase << " " << c.years;
+  }
+}
+
+TEST(Model, AmountByPrice) {
+  const YearsCase cases[] = {
+      {"600000", "0.8", "480000"}, {"555555", "0.7", "388000"}, {"90000", "0.7", "63000"},
+      {"1000000", "0.5", "500000"}, {"9999999", "0.8", "7999000"}, {"1249", "0.8", "0"},
+      {"1250", "0.8", "1000"},      {"600000", "不能贷款", "0"},    {"", "0.8", "0"},
+      {"-1", "0.8", "-1000"},       {"1e300", "0.8", "0"},         // beyond 64 bits
+  };
+  for (const YearsCase& c : cases) EXPECT_EQ(model::AmountByPrice(c.first, c.second), c.result) << c.first;
+}
+
+TEST(Model, LoanableAmountAndTerms) {
+  EXPECT_EQ(model::LoanableAmount("0.8", "400000", "480000"), "400000元");
+  EXPECT_EQ(model::LoanableAmount("0.5", "600000", "500000"), "500000元");
+  EXPECT_EQ(model::LoanableAmount("0.8", "300000", "300000"), "300000元");
+  EXPECT_EQ(model::LoanableAmount("不能贷款", "400000", "0"), "不能贷款");
+  EXPECT_EQ(model::LoanableAmount("", "400000", "0"), "0元");
+  EXPECT_EQ(model::LoanableAmount("", "0", ""), "0元");
+
+  const BaseCase terms[] = {
+      {"300000", "5000", "", "12年"}, {"400000", "5000", "", "15年"}, {"450000", "6000", "4000", "9年"},
+      {"500000", "6000", "4000", "10年"}, {"270000", "2000", "", "26年"},  // 25 exactly, plus one
+      {"3", "5000", "", "1年"},         {"0", "5000", "", ""},  {"-5", "5000", "", ""}, {"-", "5000", "", ""},
+  };
+  for (const BaseCase& c : terms) EXPECT_EQ(model::MinYears(c.base, c.coBase, c.years), c.amount) << c.base;
+  EXPECT_EQ(model::MaxYears("300000", "30"), "30年");
+  EXPECT_EQ(model::MaxYears("0", "30"), "");
+  EXPECT_TRUE(model::OpensDesiredAmount("400000元"));
+  EXPECT_FALSE(model::OpensDesiredAmount("0元"));
+  EXPECT_FALSE(model::OpensDesiredAmount("不能贷款"));
+  EXPECT_FALSE(model::OpensDesiredAmount("-810000元"));
+}
+
+// ---- the model's history, on whole sessions ----
+
+TEST(Model, CoupleSecondHandHouseAndARefusedAmount) {
+  Oracle o({2015, 6, 1, 12, 0, 0});
+  ASSERT_TRUE(o.Click(Ctl::单选框1));
+  EXPECT_EQ(o.Text(Ctl::编辑框2), "0");
+  ASSERT_TRUE(o.Clear(Ctl::编辑框2));
+  ASSERT_TRUE(o.Type(Ctl::编辑框1, U"6000"));
+  ASSERT_TRUE(o.Type(Ctl::编辑框2, U"4000"));
+  ASSERT_TRUE(o.Type(Ctl::编辑框3, U"1970"));
+  ASSERT_TRUE(o.Choose(Ctl::组合框3, 1));
+  ASSERT_TRUE(o.Click(Ctl::单选框5));
+  ASSERT_TRUE(o.Type(Ctl::编辑框5, U"2005"));
+  ASSERT_TRUE(o.Choose(Ctl::组合框4, 1));
+  ASSERT_TRUE(o.Choose(Ctl::组合框5, 0));
+  ASSERT_TRUE(o.Type(Ctl::编辑框6, U"1000000"));
+  EXPECT_EQ(o.Text(Ctl::编辑框11), "0.5");
+  EXPECT_EQ(o.Text(Ctl::编辑框14), "600000");
+  EXPECT_EQ(o.Text(Ctl::编辑框15), "500000");
+  EXPECT_EQ(o.Text(Ctl::编辑框16), "15");
+  ASSERT_TRUE(o.Click(Ctl::按钮1));
+  EXPECT_EQ(o.Text(Ctl::编辑框7), "500000元");
+  ASSERT_TRUE(o.Type(Ctl::编辑框8, U"500000"));
+  EXPECT_EQ(o.Text(Ctl::编辑框10), "15年");
+  EXPECT_EQ(o.Text(Ctl::编辑框9), "10年");
+  ASSERT_TRUE(o.Clear(Ctl::编辑框8));
+  ASSERT_TRUE(o.Type(Ctl::编辑框8, U"500001"));
+  EXPECT_EQ(o.Messages(), std::vector<std::string>{"贷款金额要小于可贷款金额"});
+  EXPECT_EQ(o.Text(Ctl::编辑框8), "");
+  EXPECT_EQ(o.Text(Ctl::编辑框9), "");
+  EXPECT_EQ(o.Focused(), Ctl::按钮1);
+  EXPECT_FALSE(o.Disabled(Ctl::编辑框8));
+}
+
+TEST(Model, HouseClicksEmptyWhatOnlyLaterChoicesRestore) {
+  Oracle o({2015, 6, 1, 12, 0, 0});
+  ASSERT_TRUE(o.Type(Ctl::编辑框3, U"1980"));
+  ASSERT_TRUE(o.Choose(Ctl::组合框3, 0));
+  EXPECT_EQ(o.Text(Ctl::编辑框15), "");  // nothing has computed it yet
+  ASSERT_TRUE(o.Click(Ctl::单选框4));
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "30");
+  EXPECT_EQ(o.Text(Ctl::编辑框15), "0");
+  ASSERT_TRUE(o.Choose(Ctl::组合框1, 0));
+  ASSERT_TRUE(o.Choose(Ctl::组合框2, 0));
+  EXPECT_EQ(o.Text(Ctl::编辑框11), "0.8");
+  ASSERT_TRUE(o.Click(Ctl::单选框4));  // again: the selections stay, the ratio goes
+  EXPECT_EQ(o.Selection(Ctl::组合框1), 0);
+  EXPECT_EQ(o.Text(Ctl::编辑框11), "");
+  ASSERT_TRUE(o.Choose(Ctl::组合框2, 0));
+  EXPECT_EQ(o.Text(Ctl::编辑框11), "0.8");
+
+  ASSERT_TRUE(o.Click(Ctl::单选框5));
+  EXPECT_EQ(o.Selection(Ctl::组合框1), -1);
+  ASSERT_TRUE(o.Type(Ctl::编辑框5, U"2005"));
+  ASSERT_TRUE(o.Choose(Ctl::组合框4, 0));
+  ASSERT_TRUE(o.Choose(Ctl::组合框5, 0));
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "15");
+  ASSERT_TRUE(o.Click(Ctl::单选框5));  // again: the year stays, its house years go
+  EXPECT_EQ(o.Text(Ctl::编辑框5), "2005");
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "");
+  ASSERT_TRUE(o.Choose(Ctl::组合框4, 0));
+  EXPECT_EQ(o.Text(Ctl::编辑框11), "0.5");
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "");  // only a write of the year brings them back
+  ASSERT_TRUE(o.Backspace(Ctl::编辑框5, 1));
+  ASSERT_TRUE(o.Type(Ctl::编辑框5, U"5"));
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "15");
+}
+
+TEST(Model, RefusedYearEmptiesTheBoxAndMovesOnlyTheFocus) {
+  Oracle o({2015, 6, 1, 12, 0, 0});
+  ASSERT_TRUE(o.Click(Ctl::单选框1));
+  ASSERT_TRUE(o.Click(Ctl::单选框5));
+  ASSERT_TRUE(o.Type(Ctl::编辑框5, U"2025"));
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "20");
+  EXPECT_FALSE(o.Focus(Ctl::编辑框6));  // the box took the focus on the way
+  EXPECT_EQ(o.Messages(), std::vector<std::string>{"请填写正确的年限"});
+  EXPECT_EQ(o.Text(Ctl::编辑框5), "");
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "");
+  EXPECT_EQ(o.Focused(), Ctl::单选框2);
+  EXPECT_TRUE(o.Checked(Ctl::单选框1));
+  EXPECT_FALSE(o.Disabled(Ctl::编辑框2));
+  EXPECT_EQ(o.Text(Ctl::编辑框2), "0");
+
+  ASSERT_TRUE(o.Type(Ctl::编辑框5, U"1985"));
+  ASSERT_TRUE(o.Focus(Ctl::编辑框6));  // accepted, though too old for house years
+  EXPECT_EQ(o.Messages().size(), 1u);
+  EXPECT_EQ(o.Text(Ctl::编辑框13), "");
+}
+
+// ---- the search for the shortest failing session ----
+
+TEST(Shrink, KeepsOnlyTheActionsTheFailureNeeds) {
+  // Fails once 单选框4 has been clicked and 组合框1 item 2 chosen after it.
+  const auto replay = [](const Session& s) -> std::optional<Failure> {
+    bool clicked = false;
+    for (std::size_t i = 0; i < s.actions.size(); ++i) {
+      const Action& a = s.actions[i];
+      if (a.kind == Action::Kind::Click && a.control == Ctl::单选框4) clicked = true;
+      if (clicked && a.kind == Action::Kind::Choose && a.control == Ctl::组合框1 && a.number == 2) {
+        return Failure{i + 1, "编辑框11", ""};
+      }
+    }
+    return std::nullopt;
+  };
+  Session s{{2026, 6, 1, 12, 0, 0}, {}};
+  for (int i = 0; i < 12; ++i) s.actions.push_back({Action::Kind::Type, Ctl::编辑框1, "123", 0});
+  s.actions.insert(s.actions.begin() + 3, {Action::Kind::Click, Ctl::单选框4, "", 0});
+  s.actions.insert(s.actions.begin() + 9, {Action::Kind::Choose, Ctl::组合框1, "", 2});
+
+  const Session shortest = random_sessions::Shrink(s, replay);
+  ASSERT_EQ(shortest.actions.size(), 2u) << random_sessions::Describe(shortest);
+  EXPECT_EQ(random_sessions::Describe(shortest.actions[0]), "Click 单选框4");
+  EXPECT_EQ(random_sessions::Describe(shortest.actions[1]), "Choose 组合框1 item 2");
+  EXPECT_EQ(shortest.now.year, 2015);  // the plain year, since it does not matter
+}
+
+TEST(Shrink, CutsTypedTextsDownToTheKeysThatMatter) {
+  const auto replay = [](const Session& s) -> std::optional<Failure> {
+    for (std::size_t i = 0; i < s.actions.size(); ++i) {
+      if (s.actions[i].text.find('9') != std::string::npos) return Failure{i + 1, "编辑框8", ""};
+    }
+    return std::nullopt;
+  };
+  const Session s{{2015, 6, 1, 12, 0, 0}, {{Action::Kind::Type, Ctl::编辑框8, "123956", 0}}};
+  const Session shortest = random_sessions::Shrink(s, replay);
+  ASSERT_EQ(shortest.actions.size(), 1u);
+  EXPECT_EQ(random_sessions::Describe(shortest.actions[0]), "Type 编辑框8 \"9\"");
+}
+
+// ---- the window against the model ----
+
+// Clicking into the open 编辑框8 leaves 编辑框2, whose "0" is emptied on the
+// way; that locks 编辑框8, and the paste that follows must find it disabled.
+TEST(RandomSessions, NoPasteIntoTheBoxThatTheClickIntoItLocked) {
+  using K = Action::Kind;
+  const Session s{{2015, 6, 1, 12, 0, 0},
+                  {{K::Type, Ctl::编辑框1, "40", 0},
+                   {K::Type, Ctl::编辑框3, "1985", 0},
+                   {K::Choose, Ctl::组合框3, "", 3},
+                   {K::Click, Ctl::单选框4, "", 0},
+                   {K::Choose, Ctl::组合框1, "", 0},
+                   {K::Choose, Ctl::组合框2, "", 0},
+                   {K::Type, Ctl::编辑框6, "7500", 0},
+                   {K::Click, Ctl::单选框1, "", 0},
+                   {K::Click, Ctl::按钮1, "", 0},
+                   {K::Focus, Ctl::编辑框2, "", 0},
+                   {K::Paste, Ctl::编辑框8, " ", 0}}};
+  const std::optional<Failure> failure = random_sessions::Replay(s);
+  EXPECT_FALSE(failure) << failure->check << ": " << failure->detail;
+}
+
+TEST(RandomSessions, WindowAgreesWithTheModelAfterEveryAction) {
+  constexpr std::uint64_t kFirstSeed = 20150420;
+  constexpr int kSessions = 3000;
+  constexpr int kReportedFailures = 3;
+  Coverage coverage;
+  int failures = 0;
+  for (int i = 0; i < kSessions && failures < kReportedFailures; ++i) {
+    const std::uint64_t seed = kFirstSeed + static_cast<std::uint64_t>(i);
+    const Outcome outcome = random_sessions::RunRandomSession(seed, &coverage);
+    if (outcome.failure) {
+      ++failures;
+      ADD_FAILURE() << random_sessions::Report(seed, outcome);
+    }
+  }
+  // Agreement proves little unless the sessions reach the paths where the
+  // rules turn: an open desired amount, both refusals, and the odd results.
+  EXPECT_GT(coverage.opened, kSessions / 10);
+  EXPECT_GT(coverage.accepted, kSessions / 10);
+  EXPECT_GT(coverage.amountRefused, kSessions / 20);
+  EXPECT_GT(coverage.yearRefused, kSessions / 20);
+  EXPECT_GT(coverage.doubleMessage, 0);
+  EXPECT_GT(coverage.noLoan, 0);
+  EXPECT_GT(coverage.negativeAmount, 0);
+}
+
+}  // namespace
