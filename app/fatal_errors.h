@@ -1,0 +1,15 @@
+// The toolkit's fatal errors, above all the lack of a display to open the
+// window on, end the process with a clear message and the platform's exit
+// code for a fatal error, instead of an abort and a core dump.
+#pragma once
+
+namespace app {
+
+inline constexpr int kFatalExitCode = -1;
+
+// Call before the application object exists: it is the object's creation
+// that fails without a display. Ends the process when no display is set for
+// the platform that will be used.
+void InstallFatalErrorHandler(int argc, char** argv);
+
+}  // namespace app

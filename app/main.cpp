@@ -1,0 +1,47 @@
+// The program's entry: the start-up steps in their order, the message loop,
+// and the end.
+#include <QApplication>
+#include <cfenv>
+
+#include "app/fatal_errors.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_view.h"
+#include "window/layout.h"
+
+namespace {
+
+// The program keeps no global variables of its own.
+void InitGlobals() {}
+
+// Nothing of the program's own is left to release at the end.
+void ExitRoutine() {}
+
+int ProgramEntry(int& argc, char** argv) {
+  // 1. The platform: the toolkit, its default GUI font, the built-in layout.
+  app::InstallFatalErrorHandler(argc, argv);
+  QApplication application(argc, argv);
+  QApplication::setFont(platform::qt::DefaultGuiFont());
+  const platform::Layout& layout = window::BuiltInLayout();
+
+  // 2. Round to nearest, extended precision, every exception masked.
+  std::fesetenv(FE_DFL_ENV);
+
+  // 3. and 4.
+  InitGlobals();
+  qAddPostRoutine(ExitRoutine);
+
+  // 5. The window: built with delivery off, Created fired, then shown.
+  platform::qt::FormView window(layout);
+  window.Open();
+
+  // 6. Until the window is closed.
+  QApplication::exec();
+
+  // 7. The application object goes at the end of this scope, running the
+  // exit routine.
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ProgramEntry(argc, argv); }

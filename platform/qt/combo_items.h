@@ -1,0 +1,41 @@
+// Drop-down lists as the window wants them: the list opens below the box with
+// every item in view, and a list may ask for items taller than the toolkit's.
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QProxyStyle>
+
+class QComboBox;
+
+namespace platform::qt {
+
+// The application's style, except that a combo box's list opens below the
+// box instead of over it.
+class ListBelowStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+};
+
+// Draws items as the wrapped delegate does, extra pixels taller.
+class TallerItems : public QAbstractItemDelegate {
+  Q_OBJECT
+
+ public:
+  // Takes the wrapped delegate over.
+  TallerItems(QAbstractItemDelegate* inner, int extraHeight, QObject* parent);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  QAbstractItemDelegate* inner_;
+  int extraHeight_;
+};
+
+// Applies the style, shows every item at once, and adds the extra height.
+void ShapeList(QComboBox& combo, QStyle& style, int extraItemHeight);
+
+}  // namespace platform::qt

@@ -1,0 +1,30 @@
+// One widget per kind of control, set up from the control's layout entry
+// and its starting state. Nothing here is connected to the form.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "platform/form.h"
+
+class QStyle;
+class QWidget;
+
+namespace platform::qt {
+
+// The built-in picture that a picture box shows.
+inline constexpr const char* kPictureResource = ":/picture.jpg";
+
+QString ToQString(std::string_view text);
+
+// listStyle: the style that drop-down lists are drawn with.
+QWidget* CreateControlWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent, QStyle& listStyle);
+
+// Shows a text written by a routine. Emits no signal and leaves the widget
+// alone (its caret, its undo) when it shows that text already.
+void ShowText(QWidget& widget, const ControlSpec& spec, const std::string& text);
+
+// The text a multi-line box holds, in the form's line breaks.
+std::string MultilineText(const QWidget& widget);
+
+}  // namespace platform::qt
