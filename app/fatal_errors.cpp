@@ -11,8 +11,16 @@ namespace app {
 
 namespace {
 
+// Until the window is open a fatal error means it could not be loaded;
+// afterwards the toolkit's own text says what went wrong.
+bool windowOpen = false;
+
 [[noreturn]] void Fail(const char* reason) {
-  std::fprintf(stderr, "loan-calculator: 运行时出错! 错误信息：载入启动窗口失败\nloan-calculator: %s\n", reason);
+  if (windowOpen) {
+    std::fprintf(stderr, "loan-calculator: 运行时出错!\n\n错误信息：%s\n", reason);
+  } else {
+    std::fprintf(stderr, "loan-calculator: 运行时出错!\n\n错误信息：载入启动窗口失败\nloan-calculator: %s\n", reason);
+  }
   std::fflush(stderr);
   // _Exit, not exit or abort: nothing of the half-built toolkit may run.
   std::_Exit(kFatalExitCode);
@@ -33,6 +41,8 @@ bool PlatformNamedOnCommandLine(int argc, char** argv) {
 }
 
 }  // namespace
+
+void MarkWindowOpen() { windowOpen = true; }
 
 void InstallFatalErrorHandler(int argc, char** argv) {
   qInstallMessageHandler(OnToolkitMessage);

@@ -12,4 +12,7 @@ inline constexpr int kFatalExitCode = -1;
 // the platform that will be used.
 void InstallFatalErrorHandler(int argc, char** argv);
 
+// From here on a fatal error is reported with the toolkit's own text.
+void MarkWindowOpen();
+
 }  // namespace app

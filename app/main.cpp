@@ -33,6 +33,7 @@ int ProgramEntry(int& argc, char** argv) {
   // 5. The window: built with delivery off, Created fired, then shown.
   platform::qt::FormView window(layout);
   window.Open();
+  app::MarkWindowOpen();
 
   // 6. Until the window is closed.
   QApplication::exec();

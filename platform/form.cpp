@@ -232,8 +232,11 @@ void Form::ArrowByUser(int control, int step) {
 void Form::FocusChangedTo(int control) {
   if (control == focus_) return;
   const int left = focus_;
-  focus_ = control;
+  // While the box that lost the focus is processed nobody holds it: a message
+  // box opened from there takes it from no one, not from the newcomer.
+  focus_ = kNoControl;
   if (left != kNoControl && Spec(left).kind == ControlKind::EditBox) LeaveBox(left);
+  if (focus_ == kNoControl) focus_ = control;
 }
 
 void Form::LeaveBox(int control) {
@@ -250,22 +253,30 @@ std::vector<int> Form::TabCycle() const {
     const ControlSpec& spec = Spec(i);
     if (TakesFocus(spec.kind) && spec.tabOrder != kNoTabStop && !controls_[i].state.disabled) cycle.push_back(i);
   }
-  // Equal tab orders: the control later in the list comes first.
-  std::sort(cycle.begin(), cycle.end(), [this](int a, int b) {
-    if (Spec(a).tabOrder != Spec(b).tabOrder) return Spec(a).tabOrder < Spec(b).tabOrder;
-    return a > b;
-  });
+  std::sort(cycle.begin(), cycle.end(), [this](int a, int b) { return TabsBefore(a, b); });
   return cycle;
 }
 
 int Form::NextInTabCycle(int from, int step) const {
   const std::vector<int> cycle = TabCycle();
   if (cycle.empty()) return kNoControl;
-  const auto at = std::find(cycle.begin(), cycle.end(), from);
-  if (at == cycle.end()) return step >= 0 ? cycle.front() : cycle.back();
   const int size = static_cast<int>(cycle.size());
-  const int position = static_cast<int>(at - cycle.begin());
-  return cycle[((position + step) % size + size) % size];
+  const auto at = std::find(cycle.begin(), cycle.end(), from);
+  if (at != cycle.end()) {
+    const int position = static_cast<int>(at - cycle.begin());
+    return cycle[((position + step) % size + size) % size];
+  }
+  if (from == kNoControl || Spec(from).tabOrder == kNoTabStop) return step >= 0 ? cycle.front() : cycle.back();
+  // A control that has just been disabled keeps its place in the order, so
+  // the focus moves on from there instead of back to the start.
+  const auto after = std::find_if(cycle.begin(), cycle.end(), [&](int c) { return TabsBefore(from, c); });
+  if (step >= 0) return after == cycle.end() ? cycle.front() : *after;
+  return after == cycle.begin() ? cycle.back() : *std::prev(after);
+}
+
+bool Form::TabsBefore(int a, int b) const {
+  if (Spec(a).tabOrder != Spec(b).tabOrder) return Spec(a).tabOrder < Spec(b).tabOrder;
+  return a > b;  // equal tab orders: the control later in the list comes first
 }
 
 int Form::FirstInTabOrder() const {

@@ -136,6 +136,7 @@ class Form {
   void Notify(int control, Property what);
   void LeaveBox(int control);
   std::vector<int> RadioGroupInTabOrder(int container) const;
+  bool TabsBefore(int a, int b) const;
 
   const Layout& layout_;
   FormHost& host_;

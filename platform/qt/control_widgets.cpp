@@ -96,6 +96,9 @@ QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidg
   if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
   edit->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   edit->setFrame(spec.border == Border::Sunken);
+  // Text reaches a box only by typing or pasting while it has the focus, so
+  // that leaving it always normalises and judges what it holds.
+  edit->setAcceptDrops(false);
   return edit;
 }
 

@@ -233,4 +233,23 @@ TEST(WindowTabCycle, AtStartAndWithEveryControlEnabled) {
   EXPECT_EQ(d.form().NextInTabCycle(d.Index(单选框2), -1), d.Index(按钮1));
 }
 
+// A routine can disable the control that has the focus (an input change
+// locks 编辑框8); Tab then goes on from where that control stood.
+TEST(WindowTabCycle, FromAControlThatDroppedOut) {
+  using namespace loan;
+  testing_support::Driver d;
+  struct Case {
+    std::string_view from;
+    int step;
+    std::string_view to;
+  } cases[] = {
+      {编辑框8, +1, 单选框4}, {编辑框8, -1, 组合框3}, {编辑框5, +1, 编辑框6},
+      {编辑框5, -1, 单选框5}, {编辑框4, +1, 组合框3}, {编辑框2, -1, 组合框3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + (c.step > 0 ? " Tab" : " Shift+Tab"));
+    EXPECT_EQ(d.form().NextInTabCycle(d.Index(c.from), c.step), d.Index(c.to));
+  }
+}
+
 }  // namespace

@@ -101,6 +101,21 @@ TEST(Ripple, LeavingTheYearBuiltWithZero) {
   EXPECT_FALSE(d.form().IsDisabled(编辑框2));
 }
 
+// Clicking into a box while the year built is refused: the message box takes
+// the focus from no one, so the box clicked into is not left on the way.
+TEST(Ripple, RefusedYearDoesNotLeaveTheBoxClickedInto) {
+  Driver d;
+  ASSERT_TRUE(d.Click(单选框1));
+  ASSERT_TRUE(d.Click(单选框5));
+  ASSERT_TRUE(d.Type(编辑框5, "1"));
+  d.host().tracing = true;
+  EXPECT_FALSE(d.Focus(编辑框2));
+  EXPECT_EQ(d.host().messages, std::vector<std::string>{"请填写正确的年限"});
+  EXPECT_EQ(d.Text(编辑框2), "0");
+  EXPECT_TRUE(Only(d.host().trace, {"编辑框2="}).empty()) << "编辑框2 was normalised";
+  EXPECT_EQ(d.form().Focus(), d.Index(单选框2));
+}
+
 TEST(Ripple, NewHouseWritesInItsOrder) {
   Driver d;
   ASSERT_TRUE(d.Click(单选框5));

@@ -3,6 +3,8 @@
 // text is rewritten when the box loses the focus.
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -51,6 +53,8 @@ class WholeNumberInputTest : public QObject {
   void leavingTheBox_data();
   void leavingTheBox();
   void aRoutineWriteFiresOnce();
+  void dropsAreRefused_data();
+  void dropsAreRefused();
 
  private:
   std::unique_ptr<gui_testing::MessageBoxes> boxes_;
@@ -214,6 +218,35 @@ void WholeNumberInputTest::aRoutineWriteFiresOnce() {
   box_->setCursorPosition(1);
   window_->form().SetText(kBox, "123");
   QCOMPARE(box_->cursorPosition(), 1);
+}
+
+void WholeNumberInputTest::dropsAreRefused_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("dropped");
+  QTest::addColumn<QString>("routine");
+  // A dropped text would never be normalised or judged: the box never had
+  // the focus to lose.
+  QTest::newRow("an exponent into a base") << "编辑框3" << "1e5" << "OnPersonalInputChanged";
+  QTest::newRow("letters into the price") << "编辑框6" << "abc" << "OnPriceOrRatioChanged";
+}
+
+void WholeNumberInputTest::dropsAreRefused() {
+  QFETCH(QString, box);
+  QFETCH(QString, dropped);
+  QFETCH(QString, routine);
+  auto* target = window_->Named<QLineEdit>(box.toStdString());
+  QMimeData data;
+  data.setText(dropped);
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  Settle();
+  QVERIFY(!drop.isAccepted());
+  QCOMPARE(target->text(), QString());
+  QCOMPARE(window_->OuterRuns(routine.toStdString()), 0);
+  QCOMPARE(window_->FocusName(), QString::fromUtf8(kBox));
 }
 
 QTEST_MAIN(WholeNumberInputTest)

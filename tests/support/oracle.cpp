@@ -309,14 +309,16 @@ bool Oracle::TakesFocus(Ctl c) const {
   return tabStop && !Disabled(c);
 }
 
+// Every control that can take the focus, in tab order.
+constexpr Ctl kTabOrder[] = {
+    Ctl::单选框2, Ctl::编辑框17, Ctl::单选框1, Ctl::单选框3, Ctl::编辑框1, Ctl::编辑框3, Ctl::编辑框4,
+    Ctl::组合框3, Ctl::编辑框2, Ctl::编辑框8, Ctl::单选框4, Ctl::组合框1, Ctl::组合框2, Ctl::单选框5,
+    Ctl::组合框4, Ctl::组合框5, Ctl::编辑框5, Ctl::编辑框6, Ctl::按钮1,
+};
+
 std::vector<Ctl> Oracle::TabCycle() const {
-  static constexpr Ctl kOrder[] = {
-      Ctl::单选框2, Ctl::编辑框17, Ctl::单选框1, Ctl::单选框3, Ctl::编辑框1, Ctl::编辑框3, Ctl::编辑框4,
-      Ctl::组合框3, Ctl::编辑框2, Ctl::编辑框8, Ctl::单选框4, Ctl::组合框1, Ctl::组合框2, Ctl::单选框5,
-      Ctl::组合框4, Ctl::组合框5, Ctl::编辑框5, Ctl::编辑框6, Ctl::按钮1,
-  };
   std::vector<Ctl> cycle;
-  for (Ctl c : kOrder) {
+  for (Ctl c : kTabOrder) {
     if (TakesFocus(c)) cycle.push_back(c);
   }
   return cycle;
@@ -325,8 +327,10 @@ std::vector<Ctl> Oracle::TabCycle() const {
 void Oracle::MoveFocus(Ctl target) {
   if (target == focus_) return;
   const Ctl left = focus_;
-  focus_ = target;
+  // Nobody holds the focus while the box that lost it is processed.
+  focus_ = Ctl::None;
   if (IsEditBox(left)) LeaveBox(left);
+  if (focus_ == Ctl::None) focus_ = target;
 }
 
 void Oracle::LeaveBox(Ctl box) {
@@ -541,7 +545,16 @@ void Oracle::Tab(int step) {
   if (!cycle.empty()) {
     const auto at = std::find(cycle.begin(), cycle.end(), focus_);
     const int size = static_cast<int>(cycle.size());
-    if (at == cycle.end()) {
+    const auto place = std::find(std::begin(kTabOrder), std::end(kTabOrder), focus_);
+    if (at == cycle.end() && place != std::end(kTabOrder)) {
+      // A control disabled while it had the focus: on from its place.
+      const int count = static_cast<int>(std::size(kTabOrder));
+      int i = static_cast<int>(place - std::begin(kTabOrder));
+      do {
+        i = ((i + (step >= 0 ? 1 : -1)) % count + count) % count;
+      } while (!TakesFocus(kTabOrder[i]));
+      target = kTabOrder[i];
+    } else if (at == cycle.end()) {
       target = step >= 0 ? cycle.front() : cycle.back();
     } else {
       const int position = static_cast<int>(at - cycle.begin());
