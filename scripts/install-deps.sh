@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev
   fonts-noto-cjk
   xvfb xauth x11-apps imagemagick
+  libxcb-damage0-dev
   locales
   valgrind
   clang-14 libclang-rt-14-dev

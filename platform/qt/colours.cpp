@@ -50,6 +50,9 @@ void ApplyColours(QWidget& widget, ControlKind kind, Colour text, Colour backgro
         break;
     }
   }
+  // Most colour writes of a ripple repeat what the control shows already, and
+  // setPalette would resolve the whole palette again even then.
+  if (palette.isCopyOf(widget.palette())) return;
   widget.setPalette(palette);
 }
 
