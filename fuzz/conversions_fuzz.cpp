@@ -40,10 +40,8 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-[[noreturn]] void Fail(const char* what, std::string_view text,
-                       const std::string& detail) {
-  std::fprintf(stderr, "CHECK FAILED: %s\n  text: \"%s\"\n  %s\n", what,
-               Escaped(text).c_str(), detail.c_str());
+[[noreturn]] void Fail(const char* what, std::string_view text, const std::string& detail) {
+  std::fprintf(stderr, "CHECK FAILED: %s\n  text: \"%s\"\n  %s\n", what, Escaped(text).c_str(), detail.c_str());
   std::abort();
 }
 
@@ -51,8 +49,7 @@ std::string Bits(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a (0x%016llx)", value,
-                static_cast<unsigned long long>(bits));
+  std::snprintf(buffer, sizeof buffer, "%a (0x%016llx)", value, static_cast<unsigned long long>(bits));
   return buffer;
 }
 
@@ -73,8 +70,7 @@ long ThreeByteCodePoint(std::string_view text, std::size_t i) {
   if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) {
     return -1;
   }
-  return (static_cast<long>(b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) |
-         (b2 & 0x3F);
+  return (static_cast<long>(b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F);
 }
 
 // The text as strtod should see it to read what ToNumber reads: full-width
@@ -132,47 +128,39 @@ void CheckReading(std::string_view text) {
   const double expected = strtod_l(plain.c_str(), nullptr, CLocale());
   if (!SameBits(value, expected)) {
     Fail("ToNumber disagrees with strtod", text,
-         "read " + Bits(value) + ", strtod(\"" + Escaped(plain) + "\") " +
-             Bits(expected));
+         "read " + Bits(value) + ", strtod(\"" + Escaped(plain) + "\") " + Bits(expected));
   }
   if (!SameBits(ToNumber(FullWidth(text)), value)) {
     Fail("full-width twins read differently", text,
-         "ASCII " + Bits(value) + ", full-width " +
-             Bits(ToNumber(FullWidth(text))));
+         "ASCII " + Bits(value) + ", full-width " + Bits(ToNumber(FullWidth(text))));
   }
 }
 
 void CheckPrinted(double value, std::string_view text) {
   const std::string printed = ToText(value);
   if (printed.empty() || printed.size() > 24) {
-    Fail("ToText length", text,
-         Bits(value) + " printed \"" + Escaped(printed) + "\"");
+    Fail("ToText length", text, Bits(value) + " printed \"" + Escaped(printed) + "\"");
   }
   if (!std::isfinite(value)) return;
   // Digits, a sign, a point and an exponent, never a locale's comma.
   if (printed.find_first_not_of("0123456789+-.e") != std::string::npos) {
-    Fail("ToText character", text,
-         Bits(value) + " printed \"" + Escaped(printed) + "\"");
+    Fail("ToText character", text, Bits(value) + " printed \"" + Escaped(printed) + "\"");
   }
 
   const double reread = ToNumber(printed);
   // Half a unit of the 13th digit, plus the rounding of the digits read back
   // to a double.
-  const long double gap = std::fabs(static_cast<long double>(reread) -
-                                    static_cast<long double>(value));
+  const long double gap = std::fabs(static_cast<long double>(reread) - static_cast<long double>(value));
   const long double allowed =
-      (5.0e-13L + 0x1p-52L) * std::fabs(static_cast<long double>(value)) +
-      std::numeric_limits<double>::denorm_min();
+      (5.0e-13L + 0x1p-52L) * std::fabs(static_cast<long double>(value)) + std::numeric_limits<double>::denorm_min();
   if (!(gap <= allowed) || std::signbit(reread) != std::signbit(value)) {
     Fail("ToText does not read back within 13 digits", text,
-         Bits(value) + " printed \"" + Escaped(printed) + "\" read " +
-             Bits(reread));
+         Bits(value) + " printed \"" + Escaped(printed) + "\" read " + Bits(reread));
   }
   // Thirteen digits printed, read and printed again give the same digits.
   if (ToText(reread) != printed) {
     Fail("ToText is not stable", text,
-         "\"" + Escaped(printed) + "\" read back printed \"" +
-             Escaped(ToText(reread)) + "\"");
+         "\"" + Escaped(printed) + "\" read back printed \"" + Escaped(ToText(reread)) + "\"");
   }
 }
 
@@ -196,20 +184,16 @@ void CheckFloored(double value, std::string_view text) {
   }
   if (floored != expected) {
     Fail("FloorToInteger", text,
-         Bits(value) + " gave " + std::to_string(floored) + ", expected " +
-             std::to_string(expected));
+         Bits(value) + " gave " + std::to_string(floored) + ", expected " + std::to_string(expected));
   }
 
   const std::string printed = ToText(floored);
-  if (printed != std::to_string(floored) ||
-      ToNumber(printed) != static_cast<double>(floored)) {
-    Fail("ToText of a whole number", text,
-         std::to_string(floored) + " printed \"" + Escaped(printed) + "\"");
+  if (printed != std::to_string(floored) || ToNumber(printed) != static_cast<double>(floored)) {
+    Fail("ToText of a whole number", text, std::to_string(floored) + " printed \"" + Escaped(printed) + "\"");
   }
   if (NormaliseWholeNumber(printed) != (floored == 0 ? "" : printed)) {
     Fail("a printed whole number is not normal", text,
-         "\"" + printed + "\" became \"" +
-             Escaped(NormaliseWholeNumber(printed)) + "\"");
+         "\"" + printed + "\" became \"" + Escaped(NormaliseWholeNumber(printed)) + "\"");
   }
 }
 
@@ -228,8 +212,7 @@ void CheckWholeNumber(std::string_view text) {
   }
   const std::string expected = read == 0 ? "" : std::to_string(read);
   if (normal != expected) {
-    Fail("NormaliseWholeNumber", text,
-         "gave \"" + normal + "\", expected \"" + expected + "\"");
+    Fail("NormaliseWholeNumber", text, "gave \"" + normal + "\", expected \"" + expected + "\"");
   }
 
   if (NormaliseWholeNumber(normal) != normal) {
@@ -238,20 +221,16 @@ void CheckWholeNumber(std::string_view text) {
   }
   if (normal.empty()) return;
   const double value = ToNumber(normal);
-  if (!(value >= std::numeric_limits<std::int32_t>::min() &&
-        value <= std::numeric_limits<std::int32_t>::max()) ||
-      value == 0 || std::trunc(value) != value ||
-      ToText(static_cast<std::int32_t>(value)) != normal) {
-    Fail("a normalised whole number does not read back", text,
-         "\"" + normal + "\" read " + Bits(value));
+  if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) ||
+      value == 0 || std::trunc(value) != value || ToText(static_cast<std::int32_t>(value)) != normal) {
+    Fail("a normalised whole number does not read back", text, "\"" + normal + "\" read " + Bits(value));
   }
 }
 
 // Types the text into a whole-number box one character at a time. What passes
 // is ASCII digits, '-' and control characters; a full-width digit from an
 // input method never does.
-void CheckTyping(const std::uint8_t* data, std::size_t size,
-                 std::string_view text) {
+void CheckTyping(const std::uint8_t* data, std::size_t size, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0xFFFD;
     std::size_t width = 1;
@@ -265,10 +244,8 @@ void CheckTyping(const std::uint8_t* data, std::size_t size,
     const bool wanted = (c >= U'0' && c <= U'9') || c == U'-' || c < 0x20;
     if (AcceptsTypedCharacter(c) != wanted) {
       char code[16];
-      std::snprintf(code, sizeof code, "U+%04lX",
-                    static_cast<unsigned long>(c));
-      Fail("AcceptsTypedCharacter", text,
-           std::string(code) + (wanted ? " dropped" : " passed"));
+      std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(c));
+      Fail("AcceptsTypedCharacter", text, std::string(code) + (wanted ? " dropped" : " passed"));
     }
     i += width;
   }
@@ -277,16 +254,14 @@ void CheckTyping(const std::uint8_t* data, std::size_t size,
     char32_t c;
     std::memcpy(&c, data + i, sizeof c);
     if (AcceptsTypedCharacter(c) && c >= 0x80) {
-      Fail("AcceptsTypedCharacter passed a non-ASCII value", text,
-           std::to_string(static_cast<unsigned long>(c)));
+      Fail("AcceptsTypedCharacter passed a non-ASCII value", text, std::to_string(static_cast<unsigned long>(c)));
     }
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   CheckReading(text);

@@ -16,8 +16,6 @@ using Extended = long double;
 inline double Stored(Extended value) { return static_cast<double>(value); }
 
 // The number at the start of a box's text; 0 when there is none.
-inline double Number(const platform::Form& form, std::string_view box) {
-  return platform::ToNumber(form.Text(box));
-}
+inline double Number(const platform::Form& form, std::string_view box) { return platform::ToNumber(form.Text(box)); }
 
 }  // namespace loan

@@ -21,8 +21,8 @@ void OnBuildYearChanged(Form& form) {
   if (!platform::IsBelow(Number(form, 编辑框5), kOldestBuildYear)) {
     const double lifeLeftNow = Stored(Extended{kHouseLifeYears} - Number(form, 编辑框4));
     const double houseYears = Stored(Extended{lifeLeftNow} + Number(form, 编辑框5));
-    years = platform::IsBelow(houseYears, kMaxHouseYears) ? platform::ToText(houseYears)
-                                                          : platform::ToText(kMaxHouseYears);
+    years =
+        platform::IsBelow(houseYears, kMaxHouseYears) ? platform::ToText(houseYears) : platform::ToText(kMaxHouseYears);
   }
   form.SetText(编辑框13, years);
   UpdateSecondHandLoanRatio(form);

@@ -57,10 +57,7 @@ class FoldedText {
   char current_ = '\0';
 };
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -85,8 +82,8 @@ double ToNumber(std::string_view text) {
   // the library's exponent arithmetic.
   std::string significant;
   bool any_digit = false;
-  std::int64_t integer_places = 0;   // integer digits from the first nonzero
-  std::int64_t fraction_zeros = 0;   // zeros between the point and it
+  std::int64_t integer_places = 0;  // integer digits from the first nonzero
+  std::int64_t fraction_zeros = 0;  // zeros between the point and it
   while (IsDigit(in.Current())) {
     any_digit = true;
     if (!significant.empty() || in.Current() != '0') {
@@ -128,14 +125,10 @@ double ToNumber(std::string_view text) {
 
   const double zero = negative ? -0.0 : 0.0;
   if (significant.empty()) return zero;
-  const double infinity =
-      negative ? -std::numeric_limits<double>::infinity()
-               : std::numeric_limits<double>::infinity();
+  const double infinity = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 
   while (significant.back() == '0') significant.pop_back();
-  const std::int64_t magnitude =
-      (integer_places > 0 ? integer_places - 1 : -(fraction_zeros + 1)) +
-      exponent;
+  const std::int64_t magnitude = (integer_places > 0 ? integer_places - 1 : -(fraction_zeros + 1)) + exponent;
   // Doubles span roughly 10^-324..10^308; settle the far cases here so the
   // exponent written below stays small.
   if (magnitude > 400) return infinity;
@@ -148,15 +141,12 @@ double ToNumber(std::string_view text) {
   normalised.append(significant, 1);
   normalised.push_back('e');
   char buffer[8];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
   normalised.append(buffer, written.ptr);
 
   double value = 0.0;
   const std::errc error =
-      std::from_chars(normalised.data(), normalised.data() + normalised.size(),
-                      value, std::chars_format::general)
-          .ec;
+      std::from_chars(normalised.data(), normalised.data() + normalised.size(), value, std::chars_format::general).ec;
   // On a range error the value is left untouched; the magnitude tells which
   // end was passed.
   if (error == std::errc::result_out_of_range) {
@@ -175,8 +165,7 @@ std::string ToText(std::int32_t value) {
 std::string ToText(double value) {
   // The longest form is "-d.dddddddddddde-308".
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, 13);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 13);
   return std::string(buffer, result.ptr);
 }
 
@@ -199,18 +188,15 @@ std::int32_t FloorToInteger(double value) {
   constexpr double kTwo63 = 9223372036854775808.0;
   if (floored < -kTwo63 || floored >= kTwo63) return 0;
   const auto wide = static_cast<std::int64_t>(floored);
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
 bool IsAbove(double a, double b) {
-  return static_cast<long double>(a) - static_cast<long double>(b) >
-         static_cast<long double>(1e-7);
+  return static_cast<long double>(a) - static_cast<long double>(b) > static_cast<long double>(1e-7);
 }
 
 bool IsBelow(double a, double b) {
-  return static_cast<long double>(a) - static_cast<long double>(b) <
-         -static_cast<long double>(1e-7);
+  return static_cast<long double>(a) - static_cast<long double>(b) < -static_cast<long double>(1e-7);
 }
 
 }  // namespace platform

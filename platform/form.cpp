@@ -13,8 +13,7 @@ DateTime LocalClockNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::int32_t YearOf(const DateTime& when) { return when.year; }
@@ -22,8 +21,8 @@ std::int32_t YearOf(const DateTime& when) { return when.year; }
 namespace {
 
 bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::EditBox || kind == ControlKind::ComboBox ||
-         kind == ControlKind::RadioBox || kind == ControlKind::Button;
+  return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::RadioBox ||
+         kind == ControlKind::Button;
 }
 
 [[noreturn]] void LayoutFault(std::string_view what, std::string_view name) {

@@ -54,7 +54,7 @@ struct ControlSpec {
   Rect rect;
   bool disabled = false;
   int tabOrder = kNoTabStop;
-  std::string_view text;  // caption, initial content or help text
+  std::string_view text;   // caption, initial content or help text
   std::string_view names;  // a label: the box it stands in front of
   std::span<const ComboItem> items;
   bool checked = false;

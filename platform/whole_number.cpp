@@ -16,8 +16,7 @@ bool AcceptsTypedCharacter(char32_t c) {
 std::string NormaliseWholeNumber(std::string_view text) {
   std::size_t i = 0;
   const auto is_space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-           c == '\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
   };
   while (i < text.size() && is_space(text[i])) ++i;
   bool negative = false;
@@ -28,8 +27,7 @@ std::string NormaliseWholeNumber(std::string_view text) {
 
   // Once past the 32-bit range the magnitude stops growing, so any number of
   // digits is safe.
-  constexpr std::int64_t kLimit =
-      static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1;
+  constexpr std::int64_t kLimit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1;
   std::int64_t magnitude = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     if (magnitude <= kLimit) magnitude = magnitude * 10 + (text[i] - '0');

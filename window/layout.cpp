@@ -17,13 +17,13 @@ using platform::ControlSpec;
 using platform::Event;
 using platform::FontSpec;
 using platform::InputKind;
-using platform::Rect;
 using platform::kBlack;
 using platform::kBlue;
 using platform::kGrey;
 using platform::kSilver;
 using platform::kWhite;
 using platform::kWindowColour;
+using platform::Rect;
 
 const std::string_view kHelpText =
     "缴存基数获取方法：\r\n"
@@ -69,8 +69,7 @@ constexpr ControlSpec Group(std::string_view name, Rect rect) {
 }
 
 // A derived value: disabled, read-only, with a flat line border.
-constexpr ControlSpec Output(std::string_view name, Rect rect, Colour text, Colour background,
-                             bool centred = false) {
+constexpr ControlSpec Output(std::string_view name, Rect rect, Colour text, Colour background, bool centred = false) {
   ControlSpec spec;
   spec.name = name;
   spec.kind = ControlKind::EditBox;
@@ -112,8 +111,8 @@ constexpr ControlSpec Combo(std::string_view name, Rect rect, bool disabled, int
   return spec;
 }
 
-constexpr ControlSpec Radio(std::string_view name, std::string_view group, Rect rect, int tab,
-                            std::string_view caption, bool checked = false) {
+constexpr ControlSpec Radio(std::string_view name, std::string_view group, Rect rect, int tab, std::string_view caption,
+                            bool checked = false) {
   ControlSpec spec;
   spec.name = name;
   spec.kind = ControlKind::RadioBox;

@@ -21,8 +21,7 @@ constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
 
 // Bit patterns, so that -0 and +0 differ.
 void ExpectSameDouble(double actual, double expected, const std::string& text) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(actual),
-            std::bit_cast<std::uint64_t>(expected))
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
       << "text \"" << text << "\" read " << actual << ", expected " << expected
       << (std::signbit(expected) ? " (negative)" : "");
 }
@@ -58,22 +57,17 @@ TEST(ToNumberTest, ReadsTheLongestNumericPrefix) {
 
 TEST(ToNumberTest, TextWithoutADigitReadsPositiveZero) {
   const ReadCase cases[] = {
-      {"", 0.0},         {"-", 0.0},         {"+", 0.0},
-      {".", 0.0},        {"-.", 0.0},        {"-.e5", 0.0},
-      {"abc", 0.0},      {"不能贷款", 0.0},  {"   ", 0.0},
-      {"e5", 0.0},       {"inf", 0.0},       {"-inf", 0.0},
-      {"infinity", 0.0}, {"nan", 0.0},       {"-nan", 0.0},
-      {"NaN(1)", 0.0},
+      {"", 0.0},         {"-", 0.0},        {"+", 0.0},    {".", 0.0},      {"-.", 0.0},  {"-.e5", 0.0},
+      {"abc", 0.0},      {"不能贷款", 0.0}, {"   ", 0.0},  {"e5", 0.0},     {"inf", 0.0}, {"-inf", 0.0},
+      {"infinity", 0.0}, {"nan", 0.0},      {"-nan", 0.0}, {"NaN(1)", 0.0},
   };
   for (const auto& c : cases) ExpectSameDouble(ToNumber(c.text), c.expected, c.text);
 }
 
 TEST(ToNumberTest, SignedZeroAndHexForms) {
   const ReadCase cases[] = {
-      {"-0", -0.0},       {"-0.000", -0.0},  {"-0e999", -0.0},
-      {"0", 0.0},         {"+0.0", 0.0},     {"0e99999999999999999999", 0.0},
-      {"0x10", 0.0},      {"-0x10", -0.0},   {"0X1p4", 0.0},
-      {"1x10", 1.0},
+      {"-0", -0.0},  {"-0.000", -0.0}, {"-0e999", -0.0}, {"0", 0.0},    {"+0.0", 0.0}, {"0e99999999999999999999", 0.0},
+      {"0x10", 0.0}, {"-0x10", -0.0},  {"0X1p4", 0.0},   {"1x10", 1.0},
   };
   for (const auto& c : cases) ExpectSameDouble(ToNumber(c.text), c.expected, c.text);
 }
@@ -152,19 +146,28 @@ TEST(ToNumberTest, FullWidthFormsReadAsAscii) {
 TEST(ToNumberTest, BrokenUtf8EndsTheNumber) {
   const ReadCase cases[] = {
       {"12\xFF", 12.0},
-      {"\xFF" "12", 0.0},
-      {"1\xEF\xBC", 1.0},               // truncated full-width form
+      {"\xFF"
+       "12",
+       0.0},
+      {"1\xEF\xBC", 1.0},  // truncated full-width form
       {"1\xEF", 1.0},
-      {"1\xEF\xBC\x91", 11.0},           // U+FF11 spelled out
-      {"1\xEF\xBC\x8E" "5", 1.5},        // U+FF0E
-      {"1\xEF\xBC\x80" "5", 1.0},        // U+FF00 is no full-width form
-      {"1\xEF\xBD\x9F", 1.0},            // U+FF5F lies past the range
-      {"1\xC0\xB2", 1.0},                // overlong '2'
-      {"1\xE0\x80\xB2", 1.0},            // overlong '2'
-      {"1\xF0\x8F\xBC\x91", 1.0},        // overlong U+FF11
-      {"\xBC\x91", 0.0},                 // stray continuation bytes
-      {"\xE3\x80", 0.0},                 // truncated U+3000
-      {std::string("1\0" "2", 3), 1.0},  // an embedded NUL
+      {"1\xEF\xBC\x91", 11.0},  // U+FF11 spelled out
+      {"1\xEF\xBC\x8E"
+       "5",
+       1.5},  // U+FF0E
+      {"1\xEF\xBC\x80"
+       "5",
+       1.0},                       // U+FF00 is no full-width form
+      {"1\xEF\xBD\x9F", 1.0},      // U+FF5F lies past the range
+      {"1\xC0\xB2", 1.0},          // overlong '2'
+      {"1\xE0\x80\xB2", 1.0},      // overlong '2'
+      {"1\xF0\x8F\xBC\x91", 1.0},  // overlong U+FF11
+      {"\xBC\x91", 0.0},           // stray continuation bytes
+      {"\xE3\x80", 0.0},           // truncated U+3000
+      {std::string("1\0"
+                   "2",
+                   3),
+       1.0},  // an embedded NUL
   };
   for (const auto& c : cases) ExpectSameDouble(ToNumber(c.text), c.expected, c.text);
 }
@@ -184,10 +187,8 @@ TEST(ToNumberTest, VeryLongTexts) {
       {"-" + zeros, -0.0},
       {zeros + "." + zeros + "e99999999999999999999", 0.0},
       // A nonzero digit far beyond the halfway point still tips the rounding.
-      {"9007199254740993" + zeros + "1e-" + std::to_string(kLong + 1),
-       9007199254740994.0},
-      {"9007199254740993" + zeros + "e-" + std::to_string(kLong),
-       9007199254740992.0},
+      {"9007199254740993" + zeros + "1e-" + std::to_string(kLong + 1), 9007199254740994.0},
+      {"9007199254740993" + zeros + "e-" + std::to_string(kLong), 9007199254740992.0},
       {std::string(kLong, ' ') + "8", 8.0},
   };
   for (const auto& c : cases) {
@@ -244,11 +245,16 @@ class LocaleGuard {
 TEST(ToTextTest, MatchesPrintfInTheCLocale) {
   LocaleGuard guard;
   ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
-  std::vector<double> values = {
-      std::numeric_limits<double>::quiet_NaN(),
-      -std::numeric_limits<double>::quiet_NaN(),
-      0.5, 1e13, 9999999999999.5, 99999999999995.0, 1e-4, 9.99999999999995e-5,
-      std::numeric_limits<double>::min(), kMax};
+  std::vector<double> values = {std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN(),
+                                0.5,
+                                1e13,
+                                9999999999999.5,
+                                99999999999995.0,
+                                1e-4,
+                                9.99999999999995e-5,
+                                std::numeric_limits<double>::min(),
+                                kMax};
   std::mt19937_64 random(20240601);
   for (int i = 0; i < 20000; ++i) {
     values.push_back(std::bit_cast<double>(random()));
@@ -258,8 +264,7 @@ TEST(ToTextTest, MatchesPrintfInTheCLocale) {
   for (const double value : values) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.13g", value);
-    ASSERT_EQ(ToText(value), expected)
-        << "bits " << std::hex << std::bit_cast<std::uint64_t>(value);
+    ASSERT_EQ(ToText(value), expected) << "bits " << std::hex << std::bit_cast<std::uint64_t>(value);
   }
 }
 
@@ -322,8 +327,8 @@ TEST(FloorToIntegerTest, Table) {
       {-2147483649.0, 2147483647},
       {4294967296.0 + 5, 5},
       {9.2e18, -1650982912},
-      {9223372036854774784.0, -1024},  // the largest double below 2^63
-      {-4611686018427390976.0, -3072}, // -(2^62 + 3072)
+      {9223372036854774784.0, -1024},   // the largest double below 2^63
+      {-4611686018427390976.0, -3072},  // -(2^62 + 3072)
       {-kTwo63, 0},
       // Outside the 64-bit range: the indefinite integer, low half 0.
       {kTwo63, 0},

@@ -1,5 +1,7 @@
 // The form's promises that every routine relies on, shown on a small layout
 // of its own so that each fault has one cause.
+#include "platform/form.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "loan/controls.h"
-#include "platform/form.h"
 #include "tests/support/driver.h"
 #include "window/layout.h"
 
@@ -222,13 +223,13 @@ TEST(WindowTabCycle, AtStartAndWithEveryControlEnabled) {
     for (int i : d.form().TabCycle()) out.push_back(d.form().Spec(i).name);
     return out;
   };
-  EXPECT_EQ(names(), (std::vector<std::string_view>{单选框2, 编辑框17, 单选框1, 单选框3, 编辑框1, 编辑框3, 组合框3, 单选框4,
-                                                    单选框5, 编辑框6, 按钮1}));
+  EXPECT_EQ(names(), (std::vector<std::string_view>{单选框2, 编辑框17, 单选框1, 单选框3, 编辑框1, 编辑框3, 组合框3,
+                                                    单选框4, 单选框5, 编辑框6, 按钮1}));
   EXPECT_EQ(d.form().Focus(), d.Index(单选框2));
   for (int i = 0; i < d.form().ControlCount(); ++i) d.form().SetDisabled(d.form().Spec(i).name, false);
-  EXPECT_EQ(names(), (std::vector<std::string_view>{单选框2, 编辑框17, 单选框1, 单选框3, 编辑框1, 编辑框3, 编辑框4, 组合框3,
-                                                    编辑框2, 编辑框8, 单选框4, 组合框1, 组合框2, 单选框5, 组合框4, 组合框5,
-                                                    编辑框5, 编辑框6, 按钮1}));
+  EXPECT_EQ(names(), (std::vector<std::string_view>{单选框2, 编辑框17, 单选框1, 单选框3, 编辑框1, 编辑框3, 编辑框4,
+                                                    组合框3, 编辑框2, 编辑框8, 单选框4, 组合框1, 组合框2, 单选框5,
+                                                    组合框4, 组合框5, 编辑框5, 编辑框6, 按钮1}));
   EXPECT_EQ(d.form().NextInTabCycle(d.Index(按钮1), +1), d.Index(单选框2));
   EXPECT_EQ(d.form().NextInTabCycle(d.Index(单选框2), -1), d.Index(按钮1));
 }

@@ -83,32 +83,56 @@ std::string Quote(std::string_view text) {
 bool Do(Driver& d, const Action& a) {
   const std::string_view name = NameOf(a.control);
   switch (a.kind) {
-    case Kind::Focus: return d.Focus(name);
-    case Kind::Type: return d.Type(name, std::string_view(a.text));
-    case Kind::Backspace: return d.Backspace(name, a.number);
-    case Kind::Paste: return d.Paste(name, a.text);
-    case Kind::Clear: return d.Clear(name);
-    case Kind::Leave: d.Leave(); return true;
-    case Kind::Choose: return d.Choose(name, a.number);
-    case Kind::Click: return d.Click(name);
-    case Kind::Arrow: return d.Arrow(name, a.number);
-    case Kind::Tab: d.Tab(a.number); return true;
+    case Kind::Focus:
+      return d.Focus(name);
+    case Kind::Type:
+      return d.Type(name, std::string_view(a.text));
+    case Kind::Backspace:
+      return d.Backspace(name, a.number);
+    case Kind::Paste:
+      return d.Paste(name, a.text);
+    case Kind::Clear:
+      return d.Clear(name);
+    case Kind::Leave:
+      d.Leave();
+      return true;
+    case Kind::Choose:
+      return d.Choose(name, a.number);
+    case Kind::Click:
+      return d.Click(name);
+    case Kind::Arrow:
+      return d.Arrow(name, a.number);
+    case Kind::Tab:
+      d.Tab(a.number);
+      return true;
   }
   return false;
 }
 
 bool Do(Oracle& o, const Action& a) {
   switch (a.kind) {
-    case Kind::Focus: return o.Focus(a.control);
-    case Kind::Type: return o.Type(a.control, testing_support::Decode(a.text));
-    case Kind::Backspace: return o.Backspace(a.control, a.number);
-    case Kind::Paste: return o.Paste(a.control, a.text);
-    case Kind::Clear: return o.Clear(a.control);
-    case Kind::Leave: o.Leave(); return true;
-    case Kind::Choose: return o.Choose(a.control, a.number);
-    case Kind::Click: return o.Click(a.control);
-    case Kind::Arrow: return o.Arrow(a.control, a.number);
-    case Kind::Tab: o.Tab(a.number); return true;
+    case Kind::Focus:
+      return o.Focus(a.control);
+    case Kind::Type:
+      return o.Type(a.control, testing_support::Decode(a.text));
+    case Kind::Backspace:
+      return o.Backspace(a.control, a.number);
+    case Kind::Paste:
+      return o.Paste(a.control, a.text);
+    case Kind::Clear:
+      return o.Clear(a.control);
+    case Kind::Leave:
+      o.Leave();
+      return true;
+    case Kind::Choose:
+      return o.Choose(a.control, a.number);
+    case Kind::Click:
+      return o.Click(a.control);
+    case Kind::Arrow:
+      return o.Arrow(a.control, a.number);
+    case Kind::Tab:
+      o.Tab(a.number);
+      return true;
   }
   return false;
 }
@@ -221,8 +245,8 @@ class Player {
     try {
       windowDid = Do(d_, a);
     } catch (const Runaway&) {
-      return Failure{0, "message boxes without end", "more than " + std::to_string(kMostBoxesPerAction) +
-                                                          " boxes opened by one action"};
+      return Failure{0, "message boxes without end",
+                     "more than " + std::to_string(kMostBoxesPerAction) + " boxes opened by one action"};
     }
     const bool modelDid = Do(o_, a);
     if (coverage != nullptr) Count(a, modelDid, before, *coverage);
@@ -272,7 +296,9 @@ class Random {
   int Between(int low, int high) { return low + Below(high - low + 1); }
   bool Percent(int p) { return Below(100) < p; }
   template <typename T, std::size_t N>
-  const T& Pick(const std::array<T, N>& from) { return from[Below(static_cast<int>(N))]; }
+  const T& Pick(const std::array<T, N>& from) {
+    return from[Below(static_cast<int>(N))];
+  }
   std::string Digits(int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out.push_back(static_cast<char>('0' + Below(10)));
@@ -286,19 +312,19 @@ class Random {
 using Texts = std::array<std::string_view, 16>;
 
 // Plausible entries and their neighbours at every boundary of the rules.
-constexpr Texts kBases{"5000", "3000", "6000", "2000", "2469", "2470", "1000", "4000",
-                       "1",    "99999", "-5000", "-1",  "0",    "12",   "1500", "3333"};
+constexpr Texts kBases{"5000", "3000",  "6000",  "2000", "2469", "2470", "1000", "4000",
+                       "1",    "99999", "-5000", "-1",   "0",    "12",   "1500", "3333"};
 constexpr Texts kCoBases{"4000", "2000", "1500", "1", "0", "-1", "5000", "-9999",
                          "3000", "10",   "600",  "2", "7", "99", "4500", "00"};
 constexpr Texts kBirthYears{"1980", "1970", "1990", "1950", "1951", "1960", "1975", "2020",
                             "1999", "1985", "1965", "2015", "1952", "1949", "3000", "-1"};
-constexpr Texts kBuildYears{"2005", "2010", "2009", "1990", "1989", "1985", "1981", "1980",
+constexpr Texts kBuildYears{"2005", "2010", "2009", "1990", "1989", "1985", "1981",  "1980",
                             "2019", "2020", "2025", "2013", "0",    "-199", "02005", "1"};
-constexpr Texts kPrices{"600000", "1000000", "400000", "555555", "90000", "9999999", "1249", "1250",
-                        "-1",     "300000",  "375000", "500000", "-600000", "0", "2000000", "337500"};
+constexpr Texts kPrices{"600000", "1000000", "400000", "555555", "90000",   "9999999", "1249",    "1250",
+                        "-1",     "300000",  "375000", "500000", "-600000", "0",       "2000000", "337500"};
 constexpr std::array<std::string_view, 24> kAwkward{
-    "1e300", "１２３", "-",    "0x10", "99999999", "  42", "-5e3", "1d3", "inf", "nan", "３",   "－",
-    "1e999", "-0",     "0",    "1.5",  "5e-1",     "２００５", "+7", "",   " ",   "５０００", "2e3", "－５"};
+    "1e300", "１２３", "-", "0x10", "99999999", "  42",     "-5e3", "1d3", "inf", "nan",      "３",  "－",
+    "1e999", "-0",     "0", "1.5",  "5e-1",     "２００５", "+7",   "",    " ",   "５０００", "2e3", "－５"};
 constexpr std::array<std::string_view, 12> kJunkKeys{"a", " ", ".", "e", "１", "－", "\b", "+", "x1", "-", "0", "\b\b"};
 constexpr std::array<int, 16> kYears{2015, 2015, 2015, 2015, 2015, 2026, 2026, 2020,
                                      2019, 1990, 1960, 1900, 2100, 9999, 1,    -5};
@@ -319,9 +345,7 @@ class Generator {
     length_ = random_.Between(20, 40);
   }
 
-  platform::DateTime Now() {
-    return {kYears[random_.Below(static_cast<int>(kYears.size()))], 6, 1, 12, 0, 0};
-  }
+  platform::DateTime Now() { return {kYears[random_.Below(static_cast<int>(kYears.size()))], 6, 1, 12, 0, 0}; }
   int Length() const { return length_; }
 
   Action Next(const Oracle& o) {
@@ -352,8 +376,10 @@ class Generator {
   std::string Plausible(const Oracle& o, Ctl box) {
     const bool random = random_.Percent(12);
     switch (box) {
-      case Ctl::编辑框1: return random ? random_.Digits(random_.Between(1, 5)) : std::string(random_.Pick(kBases));
-      case Ctl::编辑框2: return random ? random_.Digits(random_.Between(1, 5)) : std::string(random_.Pick(kCoBases));
+      case Ctl::编辑框1:
+        return random ? random_.Digits(random_.Between(1, 5)) : std::string(random_.Pick(kBases));
+      case Ctl::编辑框2:
+        return random ? random_.Digits(random_.Between(1, 5)) : std::string(random_.Pick(kCoBases));
       case Ctl::编辑框3: {
         if (random_.Percent(20)) {
           // A birth year near the current one, so that ages run out or go negative.
@@ -367,10 +393,14 @@ class Generator {
         }
         return random ? random_.Digits(4) : std::string(random_.Pick(kBuildYears));
       }
-      case Ctl::编辑框6: return random ? random_.Digits(random_.Between(1, 7)) : std::string(random_.Pick(kPrices));
-      case Ctl::编辑框8: return DesiredAmount(o);
-      case Ctl::编辑框17: return "x";
-      default: return random_.Digits(2);
+      case Ctl::编辑框6:
+        return random ? random_.Digits(random_.Between(1, 7)) : std::string(random_.Pick(kPrices));
+      case Ctl::编辑框8:
+        return DesiredAmount(o);
+      case Ctl::编辑框17:
+        return "x";
+      default:
+        return random_.Digits(2);
     }
   }
 
@@ -380,16 +410,28 @@ class Generator {
     const long loanable = static_cast<long>(platform::ToNumber(o.Text(Ctl::编辑框7)));
     const long top = std::max(loanable, 1L);
     switch (random_.Below(12)) {
-      case 0: case 1: return std::to_string(top);
-      case 2: case 3: return std::to_string(top + 1);
-      case 4: return std::to_string(top - 1);
-      case 5: return std::to_string(top / 2);
-      case 6: return std::to_string(1 + random_.Below(static_cast<int>(top)));
-      case 7: return std::to_string(top + 1 + random_.Below(static_cast<int>(std::max(1L, 999999 - top))));
-      case 8: return "999999";
-      case 9: return std::string(random_.Pick(std::array<std::string_view, 5>{"0", "-5", "-", "00", "1"}));
-      case 10: return "0" + std::to_string(top + random_.Below(3));  // leading zero, cut at six keys
-      default: return random_.Digits(random_.Between(1, 6));
+      case 0:
+      case 1:
+        return std::to_string(top);
+      case 2:
+      case 3:
+        return std::to_string(top + 1);
+      case 4:
+        return std::to_string(top - 1);
+      case 5:
+        return std::to_string(top / 2);
+      case 6:
+        return std::to_string(1 + random_.Below(static_cast<int>(top)));
+      case 7:
+        return std::to_string(top + 1 + random_.Below(static_cast<int>(std::max(1L, 999999 - top))));
+      case 8:
+        return "999999";
+      case 9:
+        return std::string(random_.Pick(std::array<std::string_view, 5>{"0", "-5", "-", "00", "1"}));
+      case 10:
+        return "0" + std::to_string(top + random_.Below(3));  // leading zero, cut at six keys
+      default:
+        return random_.Digits(random_.Between(1, 6));
     }
   }
 
@@ -402,11 +444,16 @@ class Generator {
     static constexpr std::array<std::string_view, 8> kGoodPrices{"600000", "1000000", "400000", "555555",
                                                                  "90000",  "300000",  "375000", "337500"};
     switch (box) {
-      case Ctl::编辑框1: return std::string(random_.Pick(kGoodBases));
-      case Ctl::编辑框3: return std::string(random_.Pick(kGoodBirths));
-      case Ctl::编辑框5: return std::string(random_.Pick(kGoodBuilt));
-      case Ctl::编辑框6: return std::string(random_.Pick(kGoodPrices));
-      default: return "1";
+      case Ctl::编辑框1:
+        return std::string(random_.Pick(kGoodBases));
+      case Ctl::编辑框3:
+        return std::string(random_.Pick(kGoodBirths));
+      case Ctl::编辑框5:
+        return std::string(random_.Pick(kGoodBuilt));
+      case Ctl::编辑框6:
+        return std::string(random_.Pick(kGoodPrices));
+      default:
+        return "1";
     }
   }
 
@@ -421,19 +468,26 @@ class Generator {
     if (o.Text(Ctl::编辑框3).empty()) return Fill(o, Ctl::编辑框3, Entry(o, Ctl::编辑框3));
     if (o.Selection(Ctl::组合框3) < 0) return Push(Make(Kind::Choose, Ctl::组合框3, {}, random_.Below(4)));
     if (!newHouse && !secondHand) return Push(Make(Kind::Click, random_.Percent(50) ? Ctl::单选框4 : Ctl::单选框5));
-    if (newHouse && o.Selection(Ctl::组合框1) < 0) return Push(Make(Kind::Choose, Ctl::组合框1, {}, Count(Ctl::组合框1)));
-    if (newHouse && o.Selection(Ctl::组合框2) < 0) return Push(Make(Kind::Choose, Ctl::组合框2, {}, Count(Ctl::组合框2)));
+    if (newHouse && o.Selection(Ctl::组合框1) < 0)
+      return Push(Make(Kind::Choose, Ctl::组合框1, {}, Count(Ctl::组合框1)));
+    if (newHouse && o.Selection(Ctl::组合框2) < 0)
+      return Push(Make(Kind::Choose, Ctl::组合框2, {}, Count(Ctl::组合框2)));
     if (secondHand && o.Text(Ctl::编辑框5).empty()) return Fill(o, Ctl::编辑框5, Entry(o, Ctl::编辑框5));
-    if (secondHand && o.Selection(Ctl::组合框4) < 0) return Push(Make(Kind::Choose, Ctl::组合框4, {}, Count(Ctl::组合框4)));
-    if (secondHand && o.Selection(Ctl::组合框5) < 0) return Push(Make(Kind::Choose, Ctl::组合框5, {}, Count(Ctl::组合框5)));
+    if (secondHand && o.Selection(Ctl::组合框4) < 0)
+      return Push(Make(Kind::Choose, Ctl::组合框4, {}, Count(Ctl::组合框4)));
+    if (secondHand && o.Selection(Ctl::组合框5) < 0)
+      return Push(Make(Kind::Choose, Ctl::组合框5, {}, Count(Ctl::组合框5)));
     if (o.Text(Ctl::编辑框6).empty()) return Fill(o, Ctl::编辑框6, Entry(o, Ctl::编辑框6));
     if (!o.Pressed()) return Push(Make(Kind::Click, Ctl::按钮1));
     if (o.DesiredAmountOpen()) return Fill(o, Ctl::编辑框8, DesiredAmount(o));
     // Pressed without a loan: mend one entry and press again.
     switch (random_.Below(5)) {
-      case 0: return Fill(o, Ctl::编辑框1, Good(Ctl::编辑框1));
-      case 1: return Fill(o, Ctl::编辑框3, Good(Ctl::编辑框3));
-      case 2: return Push(Make(Kind::Choose, Ctl::组合框3, {}, 0));
+      case 0:
+        return Fill(o, Ctl::编辑框1, Good(Ctl::编辑框1));
+      case 1:
+        return Fill(o, Ctl::编辑框3, Good(Ctl::编辑框3));
+      case 2:
+        return Push(Make(Kind::Choose, Ctl::组合框3, {}, 0));
       case 3:
         if (secondHand) {
           Fill(o, Ctl::编辑框5, Good(Ctl::编辑框5));
@@ -468,8 +522,8 @@ class Generator {
     if (roll < 59) {
       const Ctl combo = random_.Pick(kCombos);
       // The item already chosen comes up often, since choosing it again recomputes.
-      const int item = o.Selection(combo) >= 0 && random_.Percent(30) ? o.Selection(combo)
-                                                                         : random_.Below(ItemCount(combo));
+      const int item =
+          o.Selection(combo) >= 0 && random_.Percent(30) ? o.Selection(combo) : random_.Below(ItemCount(combo));
       return Push(Make(Kind::Choose, combo, {}, item));
     }
     if (roll < 70) {
@@ -508,16 +562,26 @@ void Coverage::Add(const Coverage& o) {
 std::string Describe(const Action& a) {
   const std::string name(NameOf(a.control));
   switch (a.kind) {
-    case Kind::Focus: return "Focus " + name;
-    case Kind::Type: return "Type " + name + " " + Quote(a.text) + (a.text.empty() ? " (a click into it)" : "");
-    case Kind::Backspace: return "Backspace " + name + " ×" + std::to_string(a.number);
-    case Kind::Paste: return "Paste " + name + " " + Quote(a.text);
-    case Kind::Clear: return "Clear " + name;
-    case Kind::Leave: return "Leave";
-    case Kind::Choose: return "Choose " + name + " item " + std::to_string(a.number);
-    case Kind::Click: return "Click " + name;
-    case Kind::Arrow: return "Arrow " + name + (a.number > 0 ? " +" : " ") + std::to_string(a.number);
-    case Kind::Tab: return std::string("Tab ") + (a.number > 0 ? "+" : "") + std::to_string(a.number);
+    case Kind::Focus:
+      return "Focus " + name;
+    case Kind::Type:
+      return "Type " + name + " " + Quote(a.text) + (a.text.empty() ? " (a click into it)" : "");
+    case Kind::Backspace:
+      return "Backspace " + name + " ×" + std::to_string(a.number);
+    case Kind::Paste:
+      return "Paste " + name + " " + Quote(a.text);
+    case Kind::Clear:
+      return "Clear " + name;
+    case Kind::Leave:
+      return "Leave";
+    case Kind::Choose:
+      return "Choose " + name + " item " + std::to_string(a.number);
+    case Kind::Click:
+      return "Click " + name;
+    case Kind::Arrow:
+      return "Arrow " + name + (a.number > 0 ? " +" : " ") + std::to_string(a.number);
+    case Kind::Tab:
+      return std::string("Tab ") + (a.number > 0 ? "+" : "") + std::to_string(a.number);
   }
   return "?";
 }
@@ -619,15 +683,14 @@ Session Shrink(const Session& failing, const std::function<std::optional<Failure
 }
 
 std::string Report(std::uint64_t seed, const Outcome& outcome) {
-  std::string out = "seed " + std::to_string(seed) + " (random_sessions --seed " + std::to_string(seed) +
-                    " --sequences 1)\n";
+  std::string out =
+      "seed " + std::to_string(seed) + " (random_sessions --seed " + std::to_string(seed) + " --sequences 1)\n";
   if (!outcome.failure) return out + "passed\n";
   out += "failed after action " + std::to_string(outcome.failure->actions) + ": " + outcome.failure->check + ": " +
          outcome.failure->detail + "\n";
   const Session shortest = Shrink(outcome.session, [](const Session& s) { return Replay(s); });
   const std::optional<Failure> again = Replay(shortest);
-  out += "shortest failing session, " + std::to_string(shortest.actions.size()) + " actions, " +
-         Describe(shortest);
+  out += "shortest failing session, " + std::to_string(shortest.actions.size()) + " actions, " + Describe(shortest);
   if (again) out += "  -> " + again->check + ": " + again->detail + "\n";
   return out;
 }

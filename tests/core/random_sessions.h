@@ -43,14 +43,14 @@ struct Failure {
 struct Coverage {
   long sessions = 0;
   long actions = 0;
-  long opened = 0;           // 编辑框8 opened by a press
-  long accepted = 0;         // a desired amount gave years
-  long amountRefused = 0;    // "贷款金额要小于可贷款金额"
-  long yearRefused = 0;      // "请填写正确的年限"
-  long doubleMessage = 0;    // one action showed two or more boxes
-  long noLoan = 0;           // the press showed "不能贷款"
-  long negativeAmount = 0;   // the press showed an amount below 0
-  long refusedActions = 0;   // actions the user could not do
+  long opened = 0;          // 编辑框8 opened by a press
+  long accepted = 0;        // a desired amount gave years
+  long amountRefused = 0;   // "贷款金额要小于可贷款金额"
+  long yearRefused = 0;     // "请填写正确的年限"
+  long doubleMessage = 0;   // one action showed two or more boxes
+  long noLoan = 0;          // the press showed "不能贷款"
+  long negativeAmount = 0;  // the press showed an amount below 0
+  long refusedActions = 0;  // actions the user could not do
   void Add(const Coverage& other);
 };
 

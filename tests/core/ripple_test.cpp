@@ -37,11 +37,12 @@ TEST(Ripple, StartUp) {
   host.form = &form;
   EXPECT_TRUE(host.trace.empty()) << "nothing runs while the window is built";
   form.Create();
-  EXPECT_EQ(Only(host.trace, {"On", "编辑框4", "编辑框12", "编辑框16", "编辑框14", "编辑框7"}),
-            (Trace{"OnWindowCreated", "编辑框4=2015", "OnPersonalInputChanged", "编辑框12=",
-                   "OnPersonalMaxYearsChanged", "编辑框16=", "OnBaseOrYearsChanged", "编辑框14=0", "编辑框7=",
-                   "OnLoanableAmountChanged", "OnDesiredAmountChanged", "编辑框7=", "OnLoanableAmountChanged",
-                   "OnDesiredAmountChanged", "编辑框7=", "OnLoanableAmountChanged", "OnDesiredAmountChanged"}));
+  EXPECT_EQ(
+      Only(host.trace, {"On", "编辑框4", "编辑框12", "编辑框16", "编辑框14", "编辑框7"}),
+      (Trace{"OnWindowCreated", "编辑框4=2015", "OnPersonalInputChanged", "编辑框12=", "OnPersonalMaxYearsChanged",
+             "编辑框16=", "OnBaseOrYearsChanged", "编辑框14=0", "编辑框7=", "OnLoanableAmountChanged",
+             "OnDesiredAmountChanged", "编辑框7=", "OnLoanableAmountChanged", "OnDesiredAmountChanged",
+             "编辑框7=", "OnLoanableAmountChanged", "OnDesiredAmountChanged"}));
   EXPECT_EQ(Count(host.trace, "编辑框10="), 3);
   EXPECT_EQ(Count(host.trace, "编辑框9="), 3);
   EXPECT_TRUE(host.messages.empty());
@@ -55,12 +56,12 @@ TEST(Ripple, PersonalYearsOfANewHouse) {
   ASSERT_TRUE(d.Type(编辑框3, "199"));
   d.host().tracing = true;
   ASSERT_TRUE(d.Type(编辑框3, "0"));  // 65 − (2015 − 1990) = 40, capped at 30
-  const Trace trace = Only(d.host().trace, {"OnPersonal", "OnHouse", "OnBase", "编辑框12", "编辑框13", "编辑框16",
-                                            "编辑框14", "编辑框7"});
+  const Trace trace = Only(
+      d.host().trace, {"OnPersonal", "OnHouse", "OnBase", "编辑框12", "编辑框13", "编辑框16", "编辑框14", "编辑框7"});
   EXPECT_EQ(trace, (Trace{"OnPersonalInputChanged", "编辑框12=30", "OnPersonalMaxYearsChanged", "编辑框13=30",
                           "OnHouseMaxYearsChanged", "编辑框16=30", "OnBaseOrYearsChanged", "编辑框14=400000",
-                          "编辑框7=", "编辑框7=", "编辑框16=30", "OnBaseOrYearsChanged", "编辑框14=400000", "编辑框7=",
-                          "编辑框7=", "编辑框7="}));
+                          "编辑框7=", "编辑框7=", "编辑框16=30", "OnBaseOrYearsChanged", "编辑框14=400000",
+                          "编辑框7=", "编辑框7=", "编辑框7="}));
   EXPECT_EQ(Count(d.host().trace, "OnLoanableAmountChanged"), 5);
 }
 
@@ -93,8 +94,8 @@ TEST(Ripple, LeavingTheYearBuiltWithZero) {
   d.host().tracing = true;
   d.Tab();
   EXPECT_EQ(Only(d.host().trace, {"OnBuild", "message", "编辑框5"}),
-            (Trace{"编辑框5=", "OnBuildYearChanged", "OnBuildYearLostFocus", "message:请填写正确的年限", "编辑框5=",
-                   "OnBuildYearChanged"}));
+            (Trace{"编辑框5=", "OnBuildYearChanged", "OnBuildYearLostFocus", "message:请填写正确的年限",
+                   "编辑框5=", "OnBuildYearChanged"}));
   EXPECT_EQ(d.form().Focus(), d.Index(单选框2));
   EXPECT_TRUE(d.form().IsChecked(单选框1)) << "a focus move clicks nothing";
   EXPECT_EQ(d.Text(编辑框2), "4000");
@@ -127,8 +128,8 @@ TEST(Ripple, NewHouseWritesInItsOrder) {
   ASSERT_TRUE(d.Click(单选框4));
   EXPECT_EQ(Only(d.host().trace, {"OnNew", "OnBuild", "OnPrice", "OnHouse", "编辑框5", "编辑框13", "编辑框11"}),
             (Trace{"OnNewHouseClicked", "编辑框5=", "OnBuildYearChanged", "编辑框13=", "OnHouseMaxYearsChanged",
-                   "编辑框11=", "OnPriceOrRatioChanged", "编辑框13=", "OnHouseMaxYearsChanged", "编辑框11=",
-                   "OnPriceOrRatioChanged"}));
+                   "编辑框11=", "OnPriceOrRatioChanged", "编辑框13=", "OnHouseMaxYearsChanged",
+                   "编辑框11=", "OnPriceOrRatioChanged"}));
   EXPECT_EQ(d.form().Selection(组合框4), -1);
   EXPECT_EQ(d.form().Selection(组合框5), -1);
 }

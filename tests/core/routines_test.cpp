@@ -271,11 +271,8 @@ TEST(RoutineOwnership, ArrowKeysWalkTheGroupAndRunEachRoutine) {
     std::string_view to;
     bool coOwnerOpen;
   } steps[] = {
-      {单选框2, +1, 单选框1, true},
-      {单选框1, +1, 单选框3, false},
-      {单选框3, +1, 单选框2, false},
-      {单选框2, -1, 单选框3, false},
-      {单选框3, -1, 单选框1, true},
+      {单选框2, +1, 单选框1, true},  {单选框1, +1, 单选框3, false}, {单选框3, +1, 单选框2, false},
+      {单选框2, -1, 单选框3, false}, {单选框3, -1, 单选框1, true},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string(s.from) + " -> " + std::string(s.to));
@@ -551,9 +548,8 @@ TEST(RoutineBuildYear, HouseYearsByYearBuilt) {
     const char* houseYears;
   };
   const Case cases[] = {
-      {2015, "1990", "0"},  {2015, "1989", ""},   {2015, "2005", "15"}, {2015, "2009", "19"},
-      {2015, "2010", "20"}, {2015, "2013", "20"}, {2015, "2025", "20"}, {2015, "-199", ""},
-      {2026, "1990", "-11"},
+      {2015, "1990", "0"},  {2015, "1989", ""},   {2015, "2005", "15"}, {2015, "2009", "19"},  {2015, "2010", "20"},
+      {2015, "2013", "20"}, {2015, "2025", "20"}, {2015, "-199", ""},   {2026, "1990", "-11"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "built " << c.built << " in " << c.now);
@@ -567,11 +563,11 @@ TEST(RoutineBuildYear, HouseYearsByYearBuilt) {
 TEST(RoutineBuildYear, LeavingTheBoxJudgesTheYear) {
   struct Case {
     const char* typed;
-    const char* shown;        // what the box holds once typed
-    const char* houseYears;   // while it stands in the box
+    const char* shown;       // what the box holds once typed
+    const char* houseYears;  // while it stands in the box
     bool refused;
-    int runsOnLeaving;        // of the year-built routine
-    const char* kept;         // the box afterwards
+    int runsOnLeaving;  // of the year-built routine
+    const char* kept;   // the box afterwards
     const char* houseAfter;
     const char* ratioAfter;
   };

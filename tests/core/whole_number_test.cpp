@@ -12,20 +12,15 @@ TEST(AcceptsTypedCharacterTest, Table) {
     char32_t c;
     bool accepted;
   } cases[] = {
-      {U'0', true},       {U'5', true},       {U'9', true},
-      {U'-', true},       {0x00, true},       {U'\b', true},
-      {U'\t', true},      {U'\r', true},      {0x1B, true},
-      {0x1F, true},       {U' ', false},      {0x7F, false},
-      {U'/', false},      {U':', false},      {U'.', false},
-      {U',', false},      {U'+', false},      {U'a', false},
-      {U'e', false},      {U'E', false},      {U'\uFF10', false},
-      {U'\uFF19', false}, {U'\uFF0D', false}, {U'\u2212', false},
-      {U'\u3000', false}, {0x80, false},      {U'\U0001F4B0', false},
-      {0x10, true},       {0x110000, false},  {0xFFFFFFFF, false},
+      {U'0', true},       {U'5', true},           {U'9', true},       {U'-', true},       {0x00, true},
+      {U'\b', true},      {U'\t', true},          {U'\r', true},      {0x1B, true},       {0x1F, true},
+      {U' ', false},      {0x7F, false},          {U'/', false},      {U':', false},      {U'.', false},
+      {U',', false},      {U'+', false},          {U'a', false},      {U'e', false},      {U'E', false},
+      {U'\uFF10', false}, {U'\uFF19', false},     {U'\uFF0D', false}, {U'\u2212', false}, {U'\u3000', false},
+      {0x80, false},      {U'\U0001F4B0', false}, {0x10, true},       {0x110000, false},  {0xFFFFFFFF, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AcceptsTypedCharacter(c.c), c.accepted)
-        << "U+" << std::hex << static_cast<unsigned long>(c.c);
+    EXPECT_EQ(AcceptsTypedCharacter(c.c), c.accepted) << "U+" << std::hex << static_cast<unsigned long>(c.c);
   }
 }
 
@@ -67,10 +62,17 @@ TEST(NormaliseWholeNumberTest, Table) {
       // Only ASCII counts: no full-width digits, signs or spaces.
       {"１２３", ""},
       {"－５", ""},
-      {"\u3000" "5", ""},
+      {"\u3000"
+       "5",
+       ""},
       {"5１", "5"},
-      {"\xFF" "5", ""},
-      {std::string("4\0" "2", 3), "4"},
+      {"\xFF"
+       "5",
+       ""},
+      {std::string("4\0"
+                   "2",
+                   3),
+       "4"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NormaliseWholeNumber(c.text), c.expected) << '"' << c.text << '"';

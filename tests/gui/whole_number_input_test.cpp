@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTestEventList>
 #include <memory>
@@ -226,8 +226,12 @@ void WholeNumberInputTest::dropsAreRefused_data() {
   QTest::addColumn<QString>("routine");
   // A dropped text would never be normalised or judged: the box never had
   // the focus to lose.
-  QTest::newRow("an exponent into a base") << "编辑框3" << "1e5" << "OnPersonalInputChanged";
-  QTest::newRow("letters into the price") << "编辑框6" << "abc" << "OnPriceOrRatioChanged";
+  QTest::newRow("an exponent into a base") << "编辑框3"
+                                           << "1e5"
+                                           << "OnPersonalInputChanged";
+  QTest::newRow("letters into the price") << "编辑框6"
+                                          << "abc"
+                                          << "OnPriceOrRatioChanged";
 }
 
 void WholeNumberInputTest::dropsAreRefused() {

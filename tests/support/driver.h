@@ -46,7 +46,7 @@ class Driver {
 
   // Each action returns false when the user could not do it (a disabled
   // control, or a message box that took the focus away on the way).
-  bool Focus(std::string_view control);  // a click into it, or Tab to it
+  bool Focus(std::string_view control);                           // a click into it, or Tab to it
   bool Type(std::string_view control, std::u32string_view keys);  // each key in turn
   bool Type(std::string_view control, std::string_view utf8Keys);
   bool Backspace(std::string_view control, int times = 1);

@@ -36,9 +36,7 @@ bool Between(Ctl control, Ctl first, Ctl last) {
   return Index(control) >= Index(first) && Index(control) <= Index(last);
 }
 
-bool IsWholeNumberBox(Ctl box) {
-  return Between(box, Ctl::编辑框1, Ctl::编辑框6) || box == Ctl::编辑框8;
-}
+bool IsWholeNumberBox(Ctl box) { return Between(box, Ctl::编辑框1, Ctl::编辑框6) || box == Ctl::编辑框8; }
 
 int MaxLength(Ctl box) {
   switch (box) {
@@ -304,16 +302,15 @@ bool Oracle::Checked(Ctl radio) const {
 // ---- focus ----
 
 bool Oracle::TakesFocus(Ctl c) const {
-  const bool tabStop = IsComboBox(c) || IsRadioBox(c) || c == Ctl::按钮1 || IsWholeNumberBox(c) ||
-                       c == Ctl::编辑框17;
+  const bool tabStop = IsComboBox(c) || IsRadioBox(c) || c == Ctl::按钮1 || IsWholeNumberBox(c) || c == Ctl::编辑框17;
   return tabStop && !Disabled(c);
 }
 
 // Every control that can take the focus, in tab order.
 constexpr Ctl kTabOrder[] = {
     Ctl::单选框2, Ctl::编辑框17, Ctl::单选框1, Ctl::单选框3, Ctl::编辑框1, Ctl::编辑框3, Ctl::编辑框4,
-    Ctl::组合框3, Ctl::编辑框2, Ctl::编辑框8, Ctl::单选框4, Ctl::组合框1, Ctl::组合框2, Ctl::单选框5,
-    Ctl::组合框4, Ctl::组合框5, Ctl::编辑框5, Ctl::编辑框6, Ctl::按钮1,
+    Ctl::组合框3, Ctl::编辑框2,  Ctl::编辑框8, Ctl::单选框4, Ctl::组合框1, Ctl::组合框2, Ctl::单选框5,
+    Ctl::组合框4, Ctl::组合框5,  Ctl::编辑框5, Ctl::编辑框6, Ctl::按钮1,
 };
 
 std::vector<Ctl> Oracle::TabCycle() const {

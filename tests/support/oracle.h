@@ -29,6 +29,7 @@
 namespace testing_support {
 
 // The controls the model knows, numbered for cheap tables.
+// clang-format off
 enum class Ctl : int {
   编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5, 编辑框6, 编辑框7, 编辑框8, 编辑框9,
   编辑框10, 编辑框11, 编辑框12, 编辑框13, 编辑框14, 编辑框15, 编辑框16, 编辑框17,
@@ -37,6 +38,7 @@ enum class Ctl : int {
   按钮1,
   None,  // no control: the focus is outside the window
 };
+// clang-format on
 inline constexpr int kCtlCount = static_cast<int>(Ctl::None);
 
 std::string_view NameOf(Ctl control);

@@ -12,8 +12,7 @@ namespace gui_testing {
 
 void SetUpApplication() { QApplication::setFont(platform::qt::DefaultGuiFont()); }
 
-TestWindow::TestWindow(std::optional<platform::DateTime> now)
-    : FormView(window::BuiltInLayout()), now_(now) {}
+TestWindow::TestWindow(std::optional<platform::DateTime> now) : FormView(window::BuiltInLayout()), now_(now) {}
 
 platform::DateTime TestWindow::CurrentDateTime() { return now_ ? *now_ : FormView::CurrentDateTime(); }
 
