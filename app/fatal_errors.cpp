@@ -35,7 +35,7 @@ bool Set(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); 
 
 bool PlatformNamedOnCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0) return true;
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
   }
   return false;
 }
@@ -48,6 +48,8 @@ void InstallFatalErrorHandler(int argc, char** argv) {
   qInstallMessageHandler(OnToolkitMessage);
   if (PlatformNamedOnCommandLine(argc, argv)) return;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  // A list of platforms to fall back on is the toolkit's to try.
+  if (platform.contains(';')) return;
   const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
   const bool wayland = platform.startsWith("wayland");
   if (x11 && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) Fail("no display to open the window on: DISPLAY is not set");

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The program keeps no global variables of its own.
+// The routines keep no global variables: all state lives in the controls.
 void InitGlobals() {}
 
 // Nothing of the program's own is left to release at the end.
@@ -26,7 +26,7 @@ int ProgramEntry(int& argc, char** argv) {
   // 2. Round to nearest, extended precision, every exception masked.
   std::fesetenv(FE_DFL_ENV);
 
-  // 3. and 4.
+  // 3. The global initialiser; 4. the exit routine, run at shutdown.
   InitGlobals();
   qAddPostRoutine(ExitRoutine);
 

@@ -176,13 +176,9 @@ std::int32_t FloorToInteger(double value) {
   constexpr double kNearlyOne = 0.999999999999;
   const double whole = std::trunc(value);
   const double fraction = value - whole;
-  double lifted = value;
-  if (fraction > kNearlyOne) {
-    lifted = whole + 1.0;
-  } else if (fraction < -kNearlyOne) {
-    lifted = whole - 1.0;
-  }
-  const double floored = std::floor(lifted);
+  // Below zero the floor already takes such a value to the next whole number
+  // away from zero, so only a positive fraction needs lifting.
+  const double floored = std::floor(fraction > kNearlyOne ? whole + 1.0 : value);
   // Outside the 64-bit range the store yields 0x8000000000000000, whose low
   // half is 0.
   constexpr double kTwo63 = 9223372036854775808.0;

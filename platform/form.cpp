@@ -20,11 +20,6 @@ std::int32_t YearOf(const DateTime& when) { return when.year; }
 
 namespace {
 
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::RadioBox ||
-         kind == ControlKind::Button;
-}
-
 [[noreturn]] void LayoutFault(std::string_view what, std::string_view name) {
   std::fprintf(stderr, "window layout: %.*s \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
                static_cast<int>(name.size()), name.data());
@@ -63,13 +58,7 @@ Form::Form(const Layout& layout, FormHost& host) : layout_(layout), host_(host) 
 
 void Form::Create() {
   delivering_ = true;
-  if (created_ != nullptr) {
-    ++depth_;
-    host_.RoutineStarted(created_->routineName, depth_);
-    created_->routine(*this);
-    host_.RoutineEnded(created_->routineName, depth_);
-    --depth_;
-  }
+  if (created_ != nullptr) Run(*created_);
 }
 
 void Form::Close() {
@@ -93,11 +82,14 @@ void Form::Notify(int control, Property what) { host_.ControlChanged(control, wh
 void Form::Fire(int control, Event event) {
   if (!delivering_) return;
   const Binding* binding = controls_[control].bound[static_cast<int>(event)];
-  if (binding == nullptr) return;
+  if (binding != nullptr) Run(*binding);
+}
+
+void Form::Run(const Binding& binding) {
   ++depth_;
-  host_.RoutineStarted(binding->routineName, depth_);
-  binding->routine(*this);
-  host_.RoutineEnded(binding->routineName, depth_);
+  host_.RoutineStarted(binding.routineName, depth_);
+  binding.routine(*this);
+  host_.RoutineEnded(binding.routineName, depth_);
   --depth_;
 }
 

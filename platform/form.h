@@ -98,7 +98,6 @@ class Form {
   const Layout& GetLayout() const { return layout_; }
   int ContainerOf(int control) const { return controls_[control].container; }
   int Focus() const { return focus_; }
-  int NestingDepth() const { return depth_; }
   bool Delivering() const { return delivering_; }
 
   // The user changed a box's text (typing, deleting, paste, cut, undo).
@@ -116,8 +115,8 @@ class Form {
   // that lost it is normalised and gets its LostFocus.
   void FocusChangedTo(int control);
 
-  // Controls that take the focus now, in tab order: visible, enabled tab
-  // stops by tab order, the later one in the list first among equals.
+  // Controls that take the focus now: enabled tab stops by tab order, the
+  // later one in the list first among equals.
   std::vector<int> TabCycle() const;
   // The control Tab (step +1) or Shift+Tab (-1) moves to from here.
   int NextInTabCycle(int from, int step) const;
@@ -133,6 +132,7 @@ class Form {
 
   int Require(std::string_view control) const;
   void Fire(int control, Event event);
+  void Run(const Binding& binding);
   void Notify(int control, Property what);
   void LeaveBox(int control);
   std::vector<int> RadioGroupInTabOrder(int container) const;

@@ -47,6 +47,12 @@ struct FontSpec {
 
 inline constexpr int kNoTabStop = -1;
 
+// Labels, group boxes and the picture never take the keyboard focus.
+constexpr bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::RadioBox ||
+         kind == ControlKind::Button;
+}
+
 struct ControlSpec {
   std::string_view name;
   ControlKind kind = ControlKind::Label;

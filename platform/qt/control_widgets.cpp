@@ -161,11 +161,6 @@ QWidget* CreateWidget(const ControlSpec& spec, const ControlState& state, QWidge
   return new QWidget(parent);
 }
 
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::EditBox || kind == ControlKind::ComboBox || kind == ControlKind::RadioBox ||
-         kind == ControlKind::Button;
-}
-
 }  // namespace
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

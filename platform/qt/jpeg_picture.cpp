@@ -71,9 +71,11 @@ DecodedPicture DecodeJpeg(const QByteArray& data) {
   decoder.info.err = jpeg_std_error(&decoder.errors.base);
   decoder.errors.base.error_exit = EscapeOnError;
   decoder.errors.base.output_message = KeepWarning;
-  jpeg_create_decompress(&decoder.info);
-
   DecodedPicture result;
+  if (!Guarded(decoder, [](Decoder& d) { jpeg_create_decompress(&d.info); })) {
+    result.error = QString::fromLocal8Bit(decoder.errors.message);
+    return result;
+  }
   if (data.isEmpty()) {
     result.error = QStringLiteral("the picture is empty");
   } else if (!Guarded(decoder, ReadHeader)) {

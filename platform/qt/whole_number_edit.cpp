@@ -19,7 +19,8 @@ void WholeNumberEdit::keyPressEvent(QKeyEvent* event) {
   // With Ctrl or Meta held a key is a command (copy, paste, undo), not a
   // typed character, whatever text the event carries.
   const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  if (command || event->text().isEmpty()) {
+  // Delete arrives with the text DEL on some platforms; it edits, it is not typed.
+  if (command || event->text().isEmpty() || event->key() == Qt::Key_Delete) {
     QLineEdit::keyPressEvent(event);
     return;
   }

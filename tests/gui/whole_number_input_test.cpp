@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -53,6 +54,7 @@ class WholeNumberInputTest : public QObject {
   void leavingTheBox_data();
   void leavingTheBox();
   void aRoutineWriteFiresOnce();
+  void deleteCarryingItsText();
   void dropsAreRefused_data();
   void dropsAreRefused();
 
@@ -218,6 +220,21 @@ void WholeNumberInputTest::aRoutineWriteFiresOnce() {
   box_->setCursorPosition(1);
   window_->form().SetText(kBox, "123");
   QCOMPARE(box_->cursorPosition(), 1);
+}
+
+// The X server sends Delete with the text DEL, which is no typed character:
+// the key must still delete.
+void WholeNumberInputTest::deleteCarryingItsText() {
+  QTest::keyClicks(box_, "12");
+  QTest::keyClick(box_, Qt::Key_Left);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+  QApplication::sendEvent(box_, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+  QApplication::sendEvent(box_, &release);
+  Settle();
+  QCOMPARE(box_->text(), QStringLiteral("1"));
+  QCOMPARE(QString::fromStdString(window_->form().Text(kBox)), QStringLiteral("1"));
+  QCOMPARE(window_->OuterRuns(kRoutine), 3);
 }
 
 void WholeNumberInputTest::dropsAreRefused_data() {
