@@ -18,16 +18,8 @@ class FocusKeysTest : public QObject {
 
  private slots:
   void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() {
-    boxes_ = std::make_unique<gui_testing::MessageBoxes>();
-    window_ = std::make_unique<TestWindow>();
-    QVERIFY(window_->OpenAndWait());
-  }
-  void cleanup() {
-    window_.reset();
-    QCOMPARE(boxes_->Unexpected(), QStringList{});
-    QVERIFY(boxes_->AllExpectedSeen());
-  }
+  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
+  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void tabCycle_data();
   void tabCycle();

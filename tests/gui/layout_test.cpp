@@ -61,15 +61,8 @@ class LayoutTest : public QObject {
 
  private slots:
   void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() {
-    boxes_ = std::make_unique<gui_testing::MessageBoxes>();
-    window_ = std::make_unique<TestWindow>();
-    QVERIFY(window_->OpenAndWait());
-  }
-  void cleanup() {
-    window_.reset();
-    QCOMPARE(boxes_->Unexpected(), QStringList{});
-  }
+  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
+  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void everyControlIsAWidgetOfItsContainer();
   void positionOnTheWindow_data();

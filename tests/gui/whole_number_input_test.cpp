@@ -33,19 +33,14 @@ class WholeNumberInputTest : public QObject {
  private slots:
   void initTestCase() { gui_testing::SetUpApplication(); }
   void init() {
-    boxes_ = std::make_unique<gui_testing::MessageBoxes>();
-    window_ = std::make_unique<TestWindow>();
-    QVERIFY(window_->OpenAndWait());
+    QVERIFY(gui_testing::Open(boxes_, window_));
     box_ = window_->Named<QLineEdit>(kBox);
     QTest::mouseClick(box_, Qt::LeftButton);
     Settle();
     QCOMPARE(window_->FocusName(), QString::fromUtf8(kBox));
     window_->ForgetRuns();
   }
-  void cleanup() {
-    window_.reset();
-    QCOMPARE(boxes_->Unexpected(), QStringList{});
-  }
+  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void typing_data();
   void typing();

@@ -21,15 +21,9 @@ class WorkedExampleTest : public QObject {
  private slots:
   void initTestCase() { gui_testing::SetUpApplication(); }
   void init() {
-    boxes_ = std::make_unique<gui_testing::MessageBoxes>();
-    window_ = std::make_unique<TestWindow>();  // the clock reads 2015
-    QVERIFY(window_->OpenAndWait());
+    QVERIFY(gui_testing::Open(boxes_, window_));  // the clock reads 2015
   }
-  void cleanup() {
-    window_.reset();
-    QCOMPARE(boxes_->Unexpected(), QStringList{});
-    QVERIFY(boxes_->AllExpectedSeen());
-  }
+  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void workedExample1_data();
   void workedExample1();

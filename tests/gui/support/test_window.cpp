@@ -43,4 +43,16 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+bool Open(std::unique_ptr<MessageBoxes>& boxes, std::unique_ptr<TestWindow>& window) {
+  boxes = std::make_unique<MessageBoxes>();
+  window = std::make_unique<TestWindow>();
+  return window->OpenAndWait();
+}
+
+void CloseAndCheck(std::unique_ptr<MessageBoxes>& boxes, std::unique_ptr<TestWindow>& window) {
+  window.reset();
+  QCOMPARE(boxes->Unexpected(), QStringList{});
+  QVERIFY(boxes->AllExpectedSeen());
+}
+
 }  // namespace gui_testing

@@ -5,12 +5,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/qt/form_view.h"
+#include "tests/gui/support/message_boxes.h"
 
 namespace gui_testing {
 
@@ -51,5 +53,11 @@ class TestWindow : public platform::qt::FormView {
 
 // Lets queued events (the focus, a chosen item) reach the form.
 void Settle();
+
+// A fresh window for each test function, with its message boxes watched:
+// Open in init(), CloseAndCheck in cleanup(), which fails the test on a box
+// nobody expected or an expected box that never came.
+bool Open(std::unique_ptr<MessageBoxes>& boxes, std::unique_ptr<TestWindow>& window);
+void CloseAndCheck(std::unique_ptr<MessageBoxes>& boxes, std::unique_ptr<TestWindow>& window);
 
 }  // namespace gui_testing
