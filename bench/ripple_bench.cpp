@@ -38,13 +38,7 @@ BENCHMARK(LoanCountChoice);
 
 void DesiredAmountKey(benchmark::State& state) {
   Driver d;
-  d.Fill(编辑框1, "5000");
-  d.Fill(编辑框3, "1980");
-  d.Choose(组合框3, 0);
-  d.Click(单选框4);
-  d.Choose(组合框1, 0);
-  d.Choose(组合框2, 0);
-  d.Fill(编辑框6, "600000");
+  d.FillNewHouse("5000", "1980", 0, "600000");
   d.Click(按钮1);
   d.Type(编辑框8, "30000");
   for (auto _ : state) {

@@ -67,13 +67,7 @@ TEST(Ripple, PersonalYearsOfANewHouse) {
 
 TEST(Ripple, RefusedDesiredAmountRunsItsRoutineOnceMoreNested) {
   Driver d;
-  ASSERT_TRUE(d.Fill(编辑框1, "1000"));
-  ASSERT_TRUE(d.Fill(编辑框3, "1990"));
-  ASSERT_TRUE(d.Choose(组合框3, 0));
-  ASSERT_TRUE(d.Click(单选框4));
-  ASSERT_TRUE(d.Choose(组合框1, 0));
-  ASSERT_TRUE(d.Choose(组合框2, 0));
-  ASSERT_TRUE(d.Fill(编辑框6, "1000000"));
+  ASSERT_TRUE(d.FillNewHouse("1000", "1990", 0, "1000000"));
   ASSERT_TRUE(d.Click(按钮1));
   ASSERT_EQ(d.Text(编辑框7), "162000元");
   ASSERT_TRUE(d.Type(编辑框8, "17000"));

@@ -11,15 +11,7 @@ using testing_support::Driver;
 
 // Single borrower, base 5000, born 1980, 男60退休, new house with no earlier
 // loans, price 600000.
-void FillFirstExample(Driver& d) {
-  ASSERT_TRUE(d.Fill(编辑框1, "5000"));
-  ASSERT_TRUE(d.Fill(编辑框3, "1980"));
-  ASSERT_TRUE(d.Choose(组合框3, 0));
-  ASSERT_TRUE(d.Click(单选框4));
-  ASSERT_TRUE(d.Choose(组合框1, 0));
-  ASSERT_TRUE(d.Choose(组合框2, 0));
-  ASSERT_TRUE(d.Fill(编辑框6, "600000"));
-}
+void FillFirstExample(Driver& d) { ASSERT_TRUE(d.FillNewHouse("5000", "1980", 0, "600000")); }
 
 TEST(WorkedExamples, SingleBorrowerNewHouse) {
   Driver d;
@@ -99,13 +91,7 @@ TEST(WorkedExamples, CoupleSecondHandHouse) {
 
 TEST(WorkedExamples, WholeQuotientGivesOneYearMore) {
   Driver d;
-  ASSERT_TRUE(d.Fill(编辑框1, "2000"));
-  ASSERT_TRUE(d.Fill(编辑框3, "1975"));
-  ASSERT_TRUE(d.Choose(组合框3, 0));
-  ASSERT_TRUE(d.Click(单选框4));
-  ASSERT_TRUE(d.Choose(组合框1, 0));
-  ASSERT_TRUE(d.Choose(组合框2, 0));
-  ASSERT_TRUE(d.Fill(编辑框6, "400000"));
+  ASSERT_TRUE(d.FillNewHouse("2000", "1975", 0, "400000"));
   EXPECT_EQ(d.Text(编辑框16), "25");
   ASSERT_TRUE(d.Click(按钮1));
   EXPECT_EQ(d.Text(编辑框7), "270000元");

@@ -174,4 +174,9 @@ bool Driver::Fill(std::string_view control, std::string_view utf8) {
   return true;
 }
 
+bool Driver::FillNewHouse(std::string_view base, std::string_view birthYear, int retirement, std::string_view price) {
+  return Fill("编辑框1", base) && Fill("编辑框3", birthYear) && Choose("组合框3", retirement) && Click("单选框4") &&
+         Choose("组合框1", 0) && Choose("组合框2", 0) && Fill("编辑框6", price);
+}
+
 }  // namespace testing_support

@@ -61,6 +61,10 @@ class Driver {
   // Types a text into a box and then leaves it, as a user filling a form.
   bool Fill(std::string_view control, std::string_view utf8);
 
+  // A single borrower's new house with no earlier loans: base, birth year,
+  // retirement item (an index of 组合框3) and price, filled in that order.
+  bool FillNewHouse(std::string_view base, std::string_view birthYear, int retirement, std::string_view price);
+
  private:
   bool Key(int control, char32_t key);
   bool Usable(int control) const;

@@ -6,6 +6,7 @@
 
 #include "platform/conversions.h"
 #include "platform/whole_number.h"
+#include "tests/support/driver.h"
 
 namespace testing_support {
 
@@ -84,23 +85,7 @@ void KeepCodePoints(std::string& text, int count) {
   text.resize(at);
 }
 
-void AppendCodePoint(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
+void AppendCodePoint(std::string& text, char32_t c) { text += Encode(std::u32string_view(&c, 1)); }
 
 // Rounded down to whole thousands; the lift of FloorToInteger keeps
 // 90000 × 0.7 at 63000.
