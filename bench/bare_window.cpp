@@ -24,7 +24,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 #include "window/layout.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 
 namespace platform {
 

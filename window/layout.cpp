@@ -55,7 +55,7 @@ constexpr ControlSpec Label(std::string_view name, Rect rect, std::string_view c
   spec.kind = ControlKind::Label;
   spec.rect = rect;
   spec.text = caption;
-  spec.names = box;
+  spec.buddy = box;
   spec.textColour = colour;
   return spec;
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 
 namespace window {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 
 namespace platform::qt {
 

@@ -77,7 +77,7 @@ void FormView::BuildWidgets() {
   // Stacked as the list orders them, the first on top.
   for (int i = form_.ControlCount() - 1; i >= 0; --i) widgets_[i]->raise();
   for (int i = 0; i < form_.ControlCount(); ++i) {
-    const int box = form_.IndexOf(form_.Spec(i).names);
+    const int box = form_.IndexOf(form_.Spec(i).buddy);
     if (box == kNoControl) continue;
     if (auto* label = qobject_cast<QLabel*>(widgets_[i])) label->setBuddy(widgets_[box]);
   }

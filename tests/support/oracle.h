@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/form_schema.h"
 
 namespace testing_support {
 

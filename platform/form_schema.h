@@ -61,7 +61,7 @@ struct ControlSpec {
   bool disabled = false;
   int tabOrder = kNoTabStop;
   std::string_view text;   // caption, initial content or help text
-  std::string_view names;  // a label: the box it stands in front of
+  std::string_view buddy;  // a label: the box it names, announced with it
   std::span<const ComboItem> items;
   bool checked = false;
   InputKind input = InputKind::Normal;
