@@ -40,7 +40,7 @@ struct ComboItem {
 
 // An empty face means the default GUI font; height 0 means its default size.
 struct FontSpec {
-  std::string_view face;
+  std::string_view face{};
   int pixelHeight = 0;
   bool bold = false;
 };
@@ -53,16 +53,18 @@ constexpr bool TakesFocus(ControlKind kind) {
          kind == ControlKind::Button;
 }
 
+// Every field has a default, so that a row of the layout names only what
+// differs from it.
 struct ControlSpec {
-  std::string_view name;
+  std::string_view name{};
   ControlKind kind = ControlKind::Label;
-  std::string_view container;  // empty: the window itself
-  Rect rect;
+  std::string_view container{};  // empty: the window itself
+  Rect rect{};
   bool disabled = false;
   int tabOrder = kNoTabStop;
-  std::string_view text;   // caption, initial content or help text
-  std::string_view buddy;  // a label: the box it names, announced with it
-  std::span<const ComboItem> items;
+  std::string_view text{};   // caption, initial content or help text
+  std::string_view buddy{};  // a label: the box it names, announced with it
+  std::span<const ComboItem> items{};
   bool checked = false;
   InputKind input = InputKind::Normal;
   int maxLength = 0;  // 0: no limit
@@ -71,7 +73,7 @@ struct ControlSpec {
   Colour background = kWindowColour;
   bool centred = false;
   bool multiline = false;
-  FontSpec font;
+  FontSpec font{};
   int extraItemHeight = 0;  // pixels added to the toolkit's list item height
 };
 

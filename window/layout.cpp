@@ -10,20 +10,15 @@ namespace window {
 using namespace loan;
 using platform::Binding;
 using platform::Border;
-using platform::Colour;
 using platform::ComboItem;
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::Event;
-using platform::FontSpec;
 using platform::InputKind;
-using platform::kBlack;
 using platform::kBlue;
 using platform::kGrey;
 using platform::kSilver;
 using platform::kWhite;
-using platform::kWindowColour;
-using platform::Rect;
 
 const std::string_view kHelpText =
     "缴存基数获取方法：\r\n"
@@ -46,186 +41,169 @@ constexpr std::array<ComboItem, 4> kBankLoanItems{{{"0次", 0}, {"1次", 1}, {"2
 constexpr std::array<ComboItem, 4> kRetirementItems{
     {{"男60退休", 65}, {"女55退休", 60}, {"男特殊工种55退休", 55}, {"女特殊工种50退休", 50}}};
 
-// A label; `box` is the control it names, so that assistive tools announce
-// the two together.
-constexpr ControlSpec Label(std::string_view name, Rect rect, std::string_view caption, std::string_view box,
-                            Colour colour = kBlack) {
-  ControlSpec spec;
-  spec.name = name;
+// Each helper fills in what every control of its kind shares; a row names the
+// rest field by field (a rect is {left, top, width, height}).
+
+// A label names the box given as its buddy, so that assistive tools announce
+// the two together. The labels are not numbered after their boxes (标签15
+// names 编辑框11), and the two rows of loan counts repeat the same captions,
+// one row for each house type.
+constexpr ControlSpec Label(ControlSpec spec) {
   spec.kind = ControlKind::Label;
-  spec.rect = rect;
-  spec.text = caption;
-  spec.buddy = box;
-  spec.textColour = colour;
   return spec;
 }
 
-constexpr ControlSpec Group(std::string_view name, Rect rect) {
-  ControlSpec spec;
-  spec.name = name;
+constexpr ControlSpec Group(ControlSpec spec) {
   spec.kind = ControlKind::GroupBox;
-  spec.rect = rect;
   return spec;
 }
 
-// A derived value: disabled, read-only, with a flat line border.
-constexpr ControlSpec Output(std::string_view name, Rect rect, Colour text, Colour background, bool centred = false) {
-  ControlSpec spec;
-  spec.name = name;
+// A derived value or a result: disabled, read-only, with a flat line border.
+constexpr ControlSpec Output(ControlSpec spec) {
   spec.kind = ControlKind::EditBox;
-  spec.rect = rect;
   spec.disabled = true;
   spec.input = InputKind::ReadOnly;
   spec.border = Border::Line;
-  spec.textColour = text;
-  spec.background = background;
-  spec.centred = centred;
   return spec;
 }
 
-constexpr ControlSpec WholeNumber(std::string_view name, Rect rect, bool disabled, int tab, int maxLength,
-                                  Colour background) {
-  ControlSpec spec;
-  spec.name = name;
+constexpr ControlSpec WholeNumber(ControlSpec spec) {
   spec.kind = ControlKind::EditBox;
-  spec.rect = rect;
-  spec.disabled = disabled;
-  spec.tabOrder = tab;
   spec.input = InputKind::WholeNumber;
-  spec.maxLength = maxLength;
   spec.border = Border::Sunken;
-  spec.background = background;
   return spec;
 }
 
-constexpr ControlSpec Combo(std::string_view name, Rect rect, bool disabled, int tab,
-                            std::span<const ComboItem> items) {
-  ControlSpec spec;
-  spec.name = name;
+constexpr ControlSpec Combo(ControlSpec spec) {
   spec.kind = ControlKind::ComboBox;
-  spec.rect = rect;
-  spec.disabled = disabled;
-  spec.tabOrder = tab;
-  spec.items = items;
   spec.background = kWhite;
   return spec;
 }
 
-constexpr ControlSpec Radio(std::string_view name, std::string_view group, Rect rect, int tab, std::string_view caption,
-                            bool checked = false) {
-  ControlSpec spec;
-  spec.name = name;
+constexpr ControlSpec Radio(ControlSpec spec) {
   spec.kind = ControlKind::RadioBox;
-  spec.container = group;
-  spec.rect = rect;
-  spec.tabOrder = tab;
-  spec.text = caption;
-  spec.checked = checked;
-  return spec;
-}
-
-constexpr ControlSpec Picture() {
-  ControlSpec spec;
-  spec.name = 图片框1;
-  spec.kind = ControlKind::PicBox;
-  spec.rect = {580, 158, 208, 329};
-  spec.border = Border::Line;
-  return spec;
-}
-
-constexpr ControlSpec Help() {
-  ControlSpec spec;
-  spec.name = 编辑框17;
-  spec.kind = ControlKind::EditBox;
-  spec.container = 分组框3;
-  spec.rect = {47, 21, 120, 120};
-  spec.tabOrder = 0;
-  spec.text = kHelpText;
-  spec.multiline = true;
-  return spec;
-}
-
-constexpr ControlSpec LoanableAmount() {
-  ControlSpec spec = Output(编辑框7, {37, 451, 142, 24}, kBlue, kWhite, true);
-  spec.font = FontSpec{"", 12, true};
-  return spec;
-}
-
-constexpr ControlSpec CalculateButton() {
-  ControlSpec spec;
-  spec.name = 按钮1;
-  spec.kind = ControlKind::Button;
-  spec.rect = {37, 341, 145, 65};
-  spec.tabOrder = 17;
-  spec.text = "贷款计算";
-  spec.font = FontSpec{"仿宋", 21, true};
-  return spec;
-}
-
-constexpr ControlSpec Retirement() {
-  ControlSpec spec = Combo(组合框3, {144, 108, 128, 20}, false, 7, kRetirementItems);
-  spec.extraItemHeight = 1;
   return spec;
 }
 
 // In stacking order, the first on top: the group boxes at the end lie
 // beneath everything that overlaps them.
+//
+// Two tab orders are shared on purpose: the help text shares 0 with 单选框2,
+// and the desired amount shares 8 with the co-owner's base, which brings the
+// desired amount early in the cycle. Among equals the control later in this
+// list comes first. The unused 3 changes nothing: only the order counts.
 const std::array<ControlSpec, 55> kControls{
-    Picture(),
-    Help(),
-    Group(分组框3, {581, 0, 208, 150}),
-    Output(编辑框16, {334, 383, 48, 23}, kGrey, kSilver),
-    Label(标签20, {217, 385, 100, 16}, "公积金可贷款年限", 编辑框16),
-    Output(编辑框15, {486, 383, 48, 23}, kGrey, kSilver),
-    Label(标签19, {400, 383, 72, 24}, "按房款可贷款", 编辑框15),
-    Output(编辑框14, {486, 346, 48, 23}, kGrey, kSilver),
-    Label(标签18, {400, 346, 72, 24}, "按基数可贷款", 编辑框14),
-    Combo(组合框5, {484, 215, 50, 23}, true, 14, kBankLoanItems),
-    Label(标签17, {396, 217, 80, 16}, "银行贷款次数：", 组合框5),
-    Combo(组合框4, {334, 215, 50, 23}, true, 13, kFundLoanItems),
-    Label(标签16, {232, 217, 88, 16}, "公积金贷款次数：", 组合框4),
-    Radio(单选框5, 分组框2, {48, 64, 152, 16}, 12, "预购存量房（二手房）"),
-    Radio(单选框4, 分组框2, {48, 23, 128, 16}, 9, "预购商品房（新房）"),
-    Radio(单选框3, 分组框1, {388, 22, 128, 20}, 2, "夫妻借款人单独所有"),
-    Radio(单选框2, 分组框1, {48, 22, 96, 20}, 0, "单身单独所有", true),
-    Radio(单选框1, 分组框1, {217, 22, 104, 20}, 1, "夫妻共同共有"),
-    Label(标签15, {400, 310, 72, 24}, "房屋贷款比例", 编辑框11),
-    Label(标签14, {217, 349, 100, 16}, "房屋最高贷款年限", 编辑框13),
-    Label(标签13, {216, 313, 100, 16}, "个人最高贷款年限", 编辑框12),
-    Output(编辑框13, {334, 347, 48, 23}, kGrey, kSilver),
-    Output(编辑框12, {334, 310, 48, 23}, kGrey, kSilver),
-    Output(编辑框11, {486, 310, 48, 23}, kGrey, kSilver),
-    Retirement(),
-    Label(标签12, {37, 108, 96, 16}, "借款人退休年龄：", 组合框3),
-    Output(编辑框10, {438, 452, 96, 23}, kBlue, kWhite, true),
-    Label(标签11, {348, 452, 84, 24}, "最多贷款年限：", 编辑框10, kBlue),
-    Output(编辑框9, {438, 420, 96, 23}, kBlue, kWhite, true),
-    Label(标签10, {348, 422, 84, 24}, "最少贷款年限：", 编辑框9, kBlue),
-    WholeNumber(编辑框8, {214, 452, 96, 23}, true, 8, 6, kGrey),
-    Label(标签9, {223, 422, 85, 24}, "您想贷款额度：", 编辑框8),
-    LoanableAmount(),
-    Label(标签8, {37, 422, 96, 24}, "可以贷款额度：", 编辑框7, kBlue),
-    CalculateButton(),
-    WholeNumber(编辑框6, {96, 306, 80, 23}, false, 16, 7, kWhite),
-    Label(标签7, {37, 310, 56, 16}, "房款总价：", 编辑框6),
-    WholeNumber(编辑框5, {334, 251, 50, 23}, true, 15, 4, kGrey),
-    Combo(组合框2, {484, 174, 50, 23}, true, 11, kBankLoanItems),
-    WholeNumber(编辑框4, {484, 60, 50, 23}, true, 6, 4, kWhite),
-    WholeNumber(编辑框2, {468, 108, 66, 23}, true, 8, 5, kGrey),
-    WholeNumber(编辑框3, {334, 60, 50, 23}, false, 5, 4, kWhite),
-    Combo(组合框1, {334, 174, 50, 23}, true, 10, kFundLoanItems),
-    Label(标签6, {232, 253, 100, 16}, "填写房屋建成年：", 编辑框5),
-    Label(标签5, {396, 176, 80, 16}, "银行贷款次数：", 组合框2),
-    Label(标签4, {232, 176, 88, 16}, "公积金贷款次数：", 组合框1),
-    Label(标签3, {409, 60, 48, 16}, "现在年：", 编辑框4),
-    Label(标签2, {232, 60, 80, 16}, "借款人出生年：", 编辑框3),
-    Label(标签1, {294, 108, 170, 16}, "共有人缴存基数(有填写无填0)：", 编辑框2),
-    Label(标签, {37, 60, 96, 16}, "借款人缴存基数：", 编辑框1),
-    WholeNumber(编辑框1, {144, 60, 66, 23}, false, 4, 5, kWhite),
-    Group(分组框1, {16, 0, 560, 150}),
-    Group(分组框4, {16, 288, 176, 199}),
-    Group(分组框5, {200, 288, 376, 200}),
-    Group(分组框2, {16, 151, 560, 135}),
+    ControlSpec{.name = 图片框1, .kind = ControlKind::PicBox, .rect = {580, 158, 208, 329}, .border = Border::Line},
+    ControlSpec{.name = 编辑框17,
+                .kind = ControlKind::EditBox,
+                .container = 分组框3,
+                .rect = {47, 21, 120, 120},
+                .tabOrder = 0,
+                .text = kHelpText,
+                .multiline = true},
+    Group({.name = 分组框3, .rect = {581, 0, 208, 150}}),
+    Output({.name = 编辑框16, .rect = {334, 383, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Label({.name = 标签20, .rect = {217, 385, 100, 16}, .text = "公积金可贷款年限", .buddy = 编辑框16}),
+    Output({.name = 编辑框15, .rect = {486, 383, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Label({.name = 标签19, .rect = {400, 383, 72, 24}, .text = "按房款可贷款", .buddy = 编辑框15}),
+    Output({.name = 编辑框14, .rect = {486, 346, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Label({.name = 标签18, .rect = {400, 346, 72, 24}, .text = "按基数可贷款", .buddy = 编辑框14}),
+    Combo({.name = 组合框5, .rect = {484, 215, 50, 23}, .disabled = true, .tabOrder = 14, .items = kBankLoanItems}),
+    Label({.name = 标签17, .rect = {396, 217, 80, 16}, .text = "银行贷款次数：", .buddy = 组合框5}),
+    Combo({.name = 组合框4, .rect = {334, 215, 50, 23}, .disabled = true, .tabOrder = 13, .items = kFundLoanItems}),
+    Label({.name = 标签16, .rect = {232, 217, 88, 16}, .text = "公积金贷款次数：", .buddy = 组合框4}),
+    Radio({.name = 单选框5,
+           .container = 分组框2,
+           .rect = {48, 64, 152, 16},
+           .tabOrder = 12,
+           .text = "预购存量房（二手房）"}),
+    Radio({.name = 单选框4,
+           .container = 分组框2,
+           .rect = {48, 23, 128, 16},
+           .tabOrder = 9,
+           .text = "预购商品房（新房）"}),
+    Radio({.name = 单选框3,
+           .container = 分组框1,
+           .rect = {388, 22, 128, 20},
+           .tabOrder = 2,
+           .text = "夫妻借款人单独所有"}),
+    Radio({.name = 单选框2,
+           .container = 分组框1,
+           .rect = {48, 22, 96, 20},
+           .tabOrder = 0,
+           .text = "单身单独所有",
+           .checked = true}),
+    Radio({.name = 单选框1, .container = 分组框1, .rect = {217, 22, 104, 20}, .tabOrder = 1, .text = "夫妻共同共有"}),
+    Label({.name = 标签15, .rect = {400, 310, 72, 24}, .text = "房屋贷款比例", .buddy = 编辑框11}),
+    Label({.name = 标签14, .rect = {217, 349, 100, 16}, .text = "房屋最高贷款年限", .buddy = 编辑框13}),
+    Label({.name = 标签13, .rect = {216, 313, 100, 16}, .text = "个人最高贷款年限", .buddy = 编辑框12}),
+    Output({.name = 编辑框13, .rect = {334, 347, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Output({.name = 编辑框12, .rect = {334, 310, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Output({.name = 编辑框11, .rect = {486, 310, 48, 23}, .textColour = kGrey, .background = kSilver}),
+    Combo(
+        {.name = 组合框3, .rect = {144, 108, 128, 20}, .tabOrder = 7, .items = kRetirementItems, .extraItemHeight = 1}),
+    Label({.name = 标签12, .rect = {37, 108, 96, 16}, .text = "借款人退休年龄：", .buddy = 组合框3}),
+    Output({.name = 编辑框10, .rect = {438, 452, 96, 23}, .textColour = kBlue, .background = kWhite, .centred = true}),
+    Label(
+        {.name = 标签11, .rect = {348, 452, 84, 24}, .text = "最多贷款年限：", .buddy = 编辑框10, .textColour = kBlue}),
+    Output({.name = 编辑框9, .rect = {438, 420, 96, 23}, .textColour = kBlue, .background = kWhite, .centred = true}),
+    Label(
+        {.name = 标签10, .rect = {348, 422, 84, 24}, .text = "最少贷款年限：", .buddy = 编辑框9, .textColour = kBlue}),
+    WholeNumber({.name = 编辑框8,
+                 .rect = {214, 452, 96, 23},
+                 .disabled = true,
+                 .tabOrder = 8,
+                 .maxLength = 6,
+                 .background = kGrey}),
+    Label({.name = 标签9, .rect = {223, 422, 85, 24}, .text = "您想贷款额度：", .buddy = 编辑框8}),
+    Output({.name = 编辑框7,
+            .rect = {37, 451, 142, 24},
+            .textColour = kBlue,
+            .background = kWhite,
+            .centred = true,
+            .font = {.pixelHeight = 12, .bold = true}}),
+    Label({.name = 标签8, .rect = {37, 422, 96, 24}, .text = "可以贷款额度：", .buddy = 编辑框7, .textColour = kBlue}),
+    ControlSpec{.name = 按钮1,
+                .kind = ControlKind::Button,
+                .rect = {37, 341, 145, 65},
+                .tabOrder = 17,
+                .text = "贷款计算",
+                .font = {.face = "仿宋", .pixelHeight = 21, .bold = true}},
+    WholeNumber({.name = 编辑框6, .rect = {96, 306, 80, 23}, .tabOrder = 16, .maxLength = 7, .background = kWhite}),
+    Label({.name = 标签7, .rect = {37, 310, 56, 16}, .text = "房款总价：", .buddy = 编辑框6}),
+    WholeNumber({.name = 编辑框5,
+                 .rect = {334, 251, 50, 23},
+                 .disabled = true,
+                 .tabOrder = 15,
+                 .maxLength = 4,
+                 .background = kGrey}),
+    Combo({.name = 组合框2, .rect = {484, 174, 50, 23}, .disabled = true, .tabOrder = 11, .items = kBankLoanItems}),
+    WholeNumber({.name = 编辑框4,
+                 .rect = {484, 60, 50, 23},
+                 .disabled = true,
+                 .tabOrder = 6,
+                 .maxLength = 4,
+                 .background = kWhite}),
+    WholeNumber({.name = 编辑框2,
+                 .rect = {468, 108, 66, 23},
+                 .disabled = true,
+                 .tabOrder = 8,
+                 .maxLength = 5,
+                 .background = kGrey}),
+    WholeNumber({.name = 编辑框3, .rect = {334, 60, 50, 23}, .tabOrder = 5, .maxLength = 4, .background = kWhite}),
+    Combo({.name = 组合框1, .rect = {334, 174, 50, 23}, .disabled = true, .tabOrder = 10, .items = kFundLoanItems}),
+    Label({.name = 标签6, .rect = {232, 253, 100, 16}, .text = "填写房屋建成年：", .buddy = 编辑框5}),
+    Label({.name = 标签5, .rect = {396, 176, 80, 16}, .text = "银行贷款次数：", .buddy = 组合框2}),
+    Label({.name = 标签4, .rect = {232, 176, 88, 16}, .text = "公积金贷款次数：", .buddy = 组合框1}),
+    Label({.name = 标签3, .rect = {409, 60, 48, 16}, .text = "现在年：", .buddy = 编辑框4}),
+    Label({.name = 标签2, .rect = {232, 60, 80, 16}, .text = "借款人出生年：", .buddy = 编辑框3}),
+    Label({.name = 标签1, .rect = {294, 108, 170, 16}, .text = "共有人缴存基数(有填写无填0)：", .buddy = 编辑框2}),
+    Label({.name = 标签, .rect = {37, 60, 96, 16}, .text = "借款人缴存基数：", .buddy = 编辑框1}),
+    WholeNumber({.name = 编辑框1, .rect = {144, 60, 66, 23}, .tabOrder = 4, .maxLength = 5, .background = kWhite}),
+    Group({.name = 分组框1, .rect = {16, 0, 560, 150}}),
+    Group({.name = 分组框4, .rect = {16, 288, 176, 199}}),
+    Group({.name = 分组框5, .rect = {200, 288, 376, 200}}),
+    Group({.name = 分组框2, .rect = {16, 151, 560, 135}}),
 };
 
 #define ROUTINE(name) #name, &name
@@ -260,7 +238,8 @@ const std::array<Binding, 25> kBindings{{
 
 #undef ROUTINE
 
-const platform::Layout kLayout{{kCaption, 809, 525}, kControls, kBindings};
+const platform::Layout kLayout{
+    .window = {.caption = kCaption, .width = 809, .height = 525}, .controls = kControls, .bindings = kBindings};
 
 }  // namespace
 
