@@ -120,30 +120,30 @@ class BenchView : public platform::qt::FormView {
 
 // ---- what a user does, as real events ----
 
-void Settle() {
+void ProcessQueuedEvents() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 void Focus(QWidget* widget) {
   widget->setFocus(Qt::MouseFocusReason);
-  Settle();
+  ProcessQueuedEvents();
 }
 
 void Type(BenchView& view, std::string_view box, const char* keys) {
   Focus(view.Named(box));
   QTest::keyClicks(view.Named(box), QString::fromUtf8(keys));
-  Settle();
+  ProcessQueuedEvents();
 }
 
 void Fill(BenchView& view, std::string_view box, const char* keys) {
   Type(view, box, keys);
   QTest::keyClick(view.Named(box), Qt::Key_Tab);
-  Settle();
+  ProcessQueuedEvents();
 }
 
 void Click(BenchView& view, std::string_view control) {
   QTest::mouseClick(view.Named(control), Qt::LeftButton);
-  Settle();
+  ProcessQueuedEvents();
 }
 
 // As a pick in the open list would: the box shows the item, then says so.
@@ -152,7 +152,7 @@ void Choose(BenchView& view, std::string_view list, int index) {
   Focus(combo);
   combo->setCurrentIndex(index);
   emit combo->activated(index);
-  Settle();
+  ProcessQueuedEvents();
 }
 
 // ---- the chains ----
@@ -259,7 +259,7 @@ Bench& Prepare(const std::string& name) {
     bench.error = "the window did not become active";
     return bench;
   }
-  Settle();
+  ProcessQueuedEvents();
   chain.setUp(view);
   bench.box = view.Named(chain.box);
   Focus(bench.box);
@@ -274,7 +274,7 @@ Bench& Prepare(const std::string& name) {
   view.ripple = 0;
   RunCycle(bench, chain, false);
   view.recording = false;
-  Settle();
+  ProcessQueuedEvents();
   if (view.boxes != 0) bench.error = "a message box opened during the chain";
   return bench;
 }

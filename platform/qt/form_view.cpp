@@ -246,7 +246,7 @@ void FormView::SyncFocus() {
   if (now != form_.Focus()) form_.FocusChangedTo(now);
 }
 
-bool FormView::Settle() {
+bool FormView::CatchUpFocus() {
   const int before = boxesShown_;
   SyncFocus();
   return boxesShown_ == before;
@@ -264,12 +264,12 @@ bool FormView::focusNextPrevChild(bool next) {
 // ---- user actions ----
 
 void FormView::OnEdited(int control, const std::string& text) {
-  Settle();
+  CatchUpFocus();
   form_.EditByUser(control, text);
 }
 
 void FormView::OnChosen(int control, int index) {
-  if (!Settle()) {
+  if (!CatchUpFocus()) {
     ControlChanged(control, Property::Selection);
     return;
   }
@@ -277,7 +277,7 @@ void FormView::OnChosen(int control, int index) {
 }
 
 void FormView::OnClicked(int control) {
-  if (Settle()) form_.ClickByUser(control);
+  if (CatchUpFocus()) form_.ClickByUser(control);
   ShowChecked(control);
 }
 
@@ -305,7 +305,7 @@ bool FormView::OnKey(int control, QKeyEvent& key) {
   const int step = ArrowStep(key.key());
   if (step == 0 || form_.Spec(control).kind != ControlKind::RadioBox) return false;
   // The toolkit's own arrow keys would only move the focus among buttons.
-  if (Settle()) form_.ArrowByUser(control, step);
+  if (CatchUpFocus()) form_.ArrowByUser(control, step);
   return true;
 }
 

@@ -60,7 +60,7 @@ class FormView : public QWidget, public FormHost {
   void SyncFocus();
   // Brings the form's focus up to date before a user action is delivered.
   // False when that opened a message box, which swallows the action.
-  bool Settle();
+  bool CatchUpFocus();
 
   void OnEdited(int control, const std::string& text);
   void OnChosen(int control, int index);

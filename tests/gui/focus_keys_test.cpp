@@ -10,7 +10,7 @@
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
-using gui_testing::Settle;
+using gui_testing::ProcessQueuedEvents;
 using gui_testing::TestWindow;
 
 class FocusKeysTest : public QObject {
@@ -37,7 +37,7 @@ class FocusKeysTest : public QObject {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus != nullptr);
     QTest::keyClick(focus, Qt::Key(key), modifiers);
-    Settle();
+    ProcessQueuedEvents();
   }
 
   std::unique_ptr<gui_testing::MessageBoxes> boxes_;
@@ -112,7 +112,7 @@ void FocusKeysTest::arrowsWrapWithinTheGroup() {
   QFETCH(QString, to);
   QFETCH(QString, routine);
   window_->Named(from.toStdString())->setFocus(Qt::TabFocusReason);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(window_->FocusName(), from);
   window_->ForgetRuns();
   Key(key);
@@ -147,10 +147,10 @@ void FocusKeysTest::escapeClosesFromAnyControl() {
   QFETCH(QString, typed);
   QWidget* widget = window_->Named(control.toStdString());
   widget->setFocus(Qt::MouseFocusReason);
-  Settle();
+  ProcessQueuedEvents();
   if (!typed.isEmpty()) QTest::keyClicks(widget, typed);
   QTest::keyClick(widget, Qt::Key_Escape);
-  Settle();
+  ProcessQueuedEvents();
   // Closed, not merely hidden: the form has shut its delivery off. The
   // program's own exit code is tested on the real program.
   QVERIFY(!window_->isVisible());
@@ -169,7 +169,7 @@ void FocusKeysTest::enterAndF1DoNothing() {
   QFETCH(int, key);
   QFETCH(QString, control);
   window_->Named(control.toStdString())->setFocus(Qt::TabFocusReason);
-  Settle();
+  ProcessQueuedEvents();
   window_->ForgetRuns();
   Key(key);
   QCOMPARE(window_->FocusName(), control);
@@ -182,11 +182,11 @@ void FocusKeysTest::enterAndF1DoNothing() {
 void FocusKeysTest::enterStartsALineInTheHelpText() {
   auto* help = window_->Named<QTextEdit>("编辑框17");
   help->setFocus(Qt::TabFocusReason);
-  Settle();
+  ProcessQueuedEvents();
   help->moveCursor(QTextCursor::Start);
   window_->ForgetRuns();
   QTest::keyClick(help, Qt::Key_Return);
-  Settle();
+  ProcessQueuedEvents();
   QVERIFY(help->toPlainText().startsWith('\n'));
   QVERIFY(window_->form().Text("编辑框17").starts_with("\r\n缴存基数"));
   QCOMPARE(window_->FocusName(), QStringLiteral("编辑框17"));

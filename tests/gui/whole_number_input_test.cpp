@@ -15,7 +15,7 @@
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
-using gui_testing::Settle;
+using gui_testing::ProcessQueuedEvents;
 using gui_testing::TestWindow;
 
 namespace {
@@ -36,7 +36,7 @@ class WholeNumberInputTest : public QObject {
     QVERIFY(gui_testing::Open(boxes_, window_));
     box_ = window_->Named<QLineEdit>(kBox);
     QTest::mouseClick(box_, Qt::LeftButton);
-    Settle();
+    ProcessQueuedEvents();
     QCOMPARE(window_->FocusName(), QString::fromUtf8(kBox));
     window_->ForgetRuns();
   }
@@ -121,7 +121,7 @@ void WholeNumberInputTest::typing() {
   QFETCH(int, changes);
   if (!clipboard.isEmpty()) QApplication::clipboard()->setText(clipboard);
   events.simulate(box_);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(box_->text(), text);
   QCOMPARE(QString::fromStdString(window_->form().Text(kBox)), text);
   QCOMPARE(window_->OuterRuns(kRoutine), changes);
@@ -148,7 +148,7 @@ void WholeNumberInputTest::inputMethodCommits() {
   QInputMethodEvent event;
   event.setCommitString(commit);
   QApplication::sendEvent(box_, &event);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(box_->text(), text);
   QCOMPARE(window_->OuterRuns(kRoutine), changes);
 }
@@ -191,9 +191,9 @@ void WholeNumberInputTest::leavingTheBox() {
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(box_, Qt::Key_V, Qt::ControlModifier);
   }
-  Settle();
+  ProcessQueuedEvents();
   QTest::keyClick(box_, Qt::Key_Tab);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(window_->FocusName(), QStringLiteral("编辑框3"));
   QCOMPARE(box_->text(), text);
   QCOMPARE(QString::fromStdString(window_->form().Text(kBox)), text);
@@ -204,13 +204,13 @@ void WholeNumberInputTest::aRoutineWriteFiresOnce() {
   // Choosing joint ownership writes "0" into 编辑框2: one change, none more
   // from the widget that shows it.
   QTest::mouseClick(window_->Named("单选框1"), Qt::LeftButton);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(window_->Named<QLineEdit>("编辑框2")->text(), QStringLiteral("0"));
   QCOMPARE(window_->OuterRuns("OnJointOwnershipClicked"), 1);
   QCOMPARE(window_->OuterRuns(kRoutine), 0);
   // The caret stays where the user left it when a write changes nothing.
   QTest::mouseClick(box_, Qt::LeftButton);
-  Settle();
+  ProcessQueuedEvents();
   QTest::keyClicks(box_, "123");
   box_->setCursorPosition(1);
   window_->form().SetText(kBox, "123");
@@ -226,7 +226,7 @@ void WholeNumberInputTest::deleteCarryingItsText() {
   QApplication::sendEvent(box_, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
   QApplication::sendEvent(box_, &release);
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(box_->text(), QStringLiteral("1"));
   QCOMPARE(QString::fromStdString(window_->form().Text(kBox)), QStringLiteral("1"));
   QCOMPARE(window_->OuterRuns(kRoutine), 3);
@@ -258,7 +258,7 @@ void WholeNumberInputTest::dropsAreRefused() {
   QApplication::sendEvent(target, &enter);
   QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
-  Settle();
+  ProcessQueuedEvents();
   QVERIFY(!drop.isAccepted());
   QCOMPARE(target->text(), QString());
   QCOMPARE(window_->OuterRuns(routine.toStdString()), 0);

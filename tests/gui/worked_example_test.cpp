@@ -12,7 +12,7 @@
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
-using gui_testing::Settle;
+using gui_testing::ProcessQueuedEvents;
 using gui_testing::TestWindow;
 
 class WorkedExampleTest : public QObject {
@@ -36,12 +36,12 @@ class WorkedExampleTest : public QObject {
   QString Text(const char* box) const { return window_->Named<QLineEdit>(box)->text(); }
   void Click(const char* control) {
     QTest::mouseClick(window_->Named(control), Qt::LeftButton);
-    Settle();
+    ProcessQueuedEvents();
   }
   void Type(const char* box, const QString& keys) {
     Click(box);
     QTest::keyClicks(window_->Named(box), keys);
-    Settle();
+    ProcessQueuedEvents();
   }
   // Opens the list with the mouse and clicks the item in it.
   void Choose(const char* list, int item) {
@@ -53,7 +53,7 @@ class WorkedExampleTest : public QObject {
     const QRect rect = combo->view()->visualRect(combo->model()->index(item, 0));
     QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, rect.center());
     QTRY_VERIFY(!combo->view()->isVisible());
-    Settle();
+    ProcessQueuedEvents();
     QCOMPARE(combo->currentIndex(), item);
   }
   void FillWorkedExample1() {
@@ -109,7 +109,7 @@ void WorkedExampleTest::aDesiredAmountAboveTheLoanableIsRefused() {
   boxes_->Expect(QStringLiteral("贷款金额要小于可贷款金额"));
   Type("编辑框8", "400001");
   QTRY_VERIFY(boxes_->AllExpectedSeen());
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(Text("编辑框8"), QString());
   QCOMPARE(Text("编辑框10"), QString());
   QCOMPARE(Text("编辑框9"), QString());
@@ -126,7 +126,7 @@ void WorkedExampleTest::aRefusedYearMovesTheFocusAndChecksNothing() {
   boxes_->Expect(QStringLiteral("请填写正确的年限"));
   QTest::keyClick(window_->Named("编辑框5"), Qt::Key_Tab);
   QTRY_VERIFY(boxes_->AllExpectedSeen());
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(boxes_->Seen().size(), 1);
   QCOMPARE(Text("编辑框5"), QString());
   QCOMPARE(window_->FocusName(), QStringLiteral("单选框2"));
@@ -147,7 +147,7 @@ void WorkedExampleTest::aRefusalOnTheWaySwallowsTheClick() {
   boxes_->Expect(QStringLiteral("请填写正确的年限"));
   Click("单选框4");
   QTRY_VERIFY(boxes_->AllExpectedSeen());
-  Settle();
+  ProcessQueuedEvents();
   QCOMPARE(window_->OuterRuns("OnBuildYearLostFocus"), 1);
   QCOMPARE(window_->OuterRuns("OnNewHouseClicked"), 0);
   QVERIFY(window_->Named<QRadioButton>("单选框5")->isChecked());

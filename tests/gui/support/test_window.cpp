@@ -23,7 +23,7 @@ void TestWindow::RoutineStarted(std::string_view routine, int depth) {
 bool TestWindow::OpenAndWait() {
   Open();
   if (!QTest::qWaitForWindowActive(this)) return false;
-  gui_testing::Settle();
+  gui_testing::ProcessQueuedEvents();
   return form().Focus() == form().FirstInTabOrder();
 }
 
@@ -39,7 +39,7 @@ int TestWindow::OuterRuns(std::string_view routine) const {
   return static_cast<int>(std::count(outerRuns_.begin(), outerRuns_.end(), routine));
 }
 
-void Settle() {
+void ProcessQueuedEvents() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 

@@ -52,7 +52,7 @@ class TestWindow : public platform::qt::FormView {
 };
 
 // Lets queued events (the focus, a chosen item) reach the form.
-void Settle();
+void ProcessQueuedEvents();
 
 // A fresh window for each test function, with its message boxes watched:
 // Open in init(), CloseAndCheck in cleanup(), which fails the test on a box
