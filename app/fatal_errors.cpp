@@ -31,7 +31,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-bool Set(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
+bool IsSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
 
 bool PlatformNamedOnCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -52,8 +52,10 @@ void InstallFatalErrorHandler(int argc, char** argv) {
   if (platform.contains(';')) return;
   const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
   const bool wayland = platform.startsWith("wayland");
-  if (x11 && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) Fail("no display to open the window on: DISPLAY is not set");
-  if (wayland && !Set("WAYLAND_DISPLAY")) Fail("no display to open the window on: WAYLAND_DISPLAY is not set");
+  if (x11 && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    Fail("no display to open the window on: DISPLAY is not set");
+  }
+  if (wayland && !IsSet("WAYLAND_DISPLAY")) Fail("no display to open the window on: WAYLAND_DISPLAY is not set");
 }
 
 }  // namespace app
