@@ -52,7 +52,7 @@ Form::Form(const Layout& layout, FormHost& host) : layout_(layout), host_(host) 
     }
     const int control = IndexOf(binding.control);
     if (control == kNoControl) LayoutFault("binding names an unknown control", binding.control);
-    controls_[control].bound[static_cast<int>(binding.event)] = &binding;
+    controls_[control].bound[static_cast<std::size_t>(binding.event)] = &binding;
   }
 }
 
@@ -81,7 +81,7 @@ void Form::Notify(int control, Property what) { host_.ControlChanged(control, wh
 
 void Form::Fire(int control, Event event) {
   if (!delivering_) return;
-  const Binding* binding = controls_[control].bound[static_cast<int>(event)];
+  const Binding* binding = controls_[control].bound[static_cast<std::size_t>(event)];
   if (binding != nullptr) Run(*binding);
 }
 

@@ -4,6 +4,7 @@
 // "by the user" operations and a FormHost.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -127,7 +128,7 @@ class Form {
   struct Control {
     ControlState state;
     int container = kNoControl;
-    const Binding* bound[5] = {};
+    std::array<const Binding*, kEventCount> bound{};  // by Event
   };
 
   int Require(std::string_view control) const;

@@ -3,6 +3,7 @@
 // window; this header only says what a layout can hold.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,7 +13,9 @@ namespace platform {
 class Form;
 
 enum class ControlKind { Window, EditBox, ComboBox, RadioBox, Button, Label, GroupBox, PicBox };
-enum class Event { Created, ContentChanged, LostFocus, ItemSelected, Clicked };
+// Count is no event: it sizes the tables that Event indexes.
+enum class Event { Created, ContentChanged, LostFocus, ItemSelected, Clicked, Count };
+inline constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::Count);
 
 // 0x00BBGGRR; kWindowColour stands for the system's dialog-face colour.
 using Colour = std::uint32_t;
