@@ -17,13 +17,18 @@ enum class ControlKind { Window, EditBox, ComboBox, RadioBox, Button, Label, Gro
 enum class Event { Created, ContentChanged, LostFocus, ItemSelected, Clicked, Count };
 inline constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::Count);
 
-// 0x00BBGGRR; kWindowColour stands for the system's dialog-face colour.
+// Stored as 0x00BBGGRR, red in the lowest byte: blue is 0xFF0000. Write
+// colours with Rgb, which puts each part in its byte. kWindowColour, with the
+// top byte set, is no colour of its own but the system's dialog-face colour.
 using Colour = std::uint32_t;
-inline constexpr Colour kBlack = 0x000000;
-inline constexpr Colour kWhite = 0xFFFFFF;
-inline constexpr Colour kGrey = 0x808080;
-inline constexpr Colour kSilver = 0xC0C0C0;
-inline constexpr Colour kBlue = 0xFF0000;
+constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
+}
+inline constexpr Colour kBlack = Rgb(0, 0, 0);
+inline constexpr Colour kWhite = Rgb(0xFF, 0xFF, 0xFF);
+inline constexpr Colour kGrey = Rgb(0x80, 0x80, 0x80);
+inline constexpr Colour kSilver = Rgb(0xC0, 0xC0, 0xC0);
+inline constexpr Colour kBlue = Rgb(0, 0, 0xFF);
 inline constexpr Colour kWindowColour = 0xFF000000;
 
 struct Rect {
