@@ -44,8 +44,9 @@ bool PlatformNamedOnCommandLine(int argc, char** argv) {
 
 void MarkWindowOpen() { windowOpen = true; }
 
-void InstallFatalErrorHandler(int argc, char** argv) {
-  qInstallMessageHandler(OnToolkitMessage);
+void InstallFatalErrorHandler() { qInstallMessageHandler(OnToolkitMessage); }
+
+void EndUnlessDisplaySet(int argc, char** argv) {
   if (PlatformNamedOnCommandLine(argc, argv)) return;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   // A list of platforms to fall back on is the toolkit's to try.

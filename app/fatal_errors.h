@@ -8,9 +8,13 @@ namespace app {
 inline constexpr int kFatalExitCode = -1;
 
 // Call before the application object exists: it is the object's creation
-// that fails without a display. Ends the process when no display is set for
-// the platform that will be used.
-void InstallFatalErrorHandler(int argc, char** argv);
+// that fails without a display.
+void InstallFatalErrorHandler();
+
+// Ends the process as a fatal error when no display is set for the platform
+// that will be used. A platform named on the command line, or a list of them,
+// is left to the toolkit to try.
+void EndUnlessDisplaySet(int argc, char** argv);
 
 // From here on a fatal error is reported with the toolkit's own text.
 void MarkWindowOpen();

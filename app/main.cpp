@@ -18,7 +18,8 @@ void ExitRoutine() {}
 
 int ProgramEntry(int& argc, char** argv) {
   // 1. The platform: the toolkit, its default GUI font, the built-in layout.
-  app::InstallFatalErrorHandler(argc, argv);
+  app::InstallFatalErrorHandler();
+  app::EndUnlessDisplaySet(argc, argv);
   QApplication application(argc, argv);
   QApplication::setFont(platform::qt::DefaultGuiFont());
   const platform::Layout& layout = window::BuiltInLayout();
