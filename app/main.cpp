@@ -1,5 +1,4 @@
-// The program's entry: the start-up steps in their order, the message loop,
-// and the end.
+// The program's entry: start-up, the message loop, and the end.
 #include <QApplication>
 #include <cfenv>
 
@@ -17,31 +16,29 @@ void InitGlobals() {}
 void ExitRoutine() {}
 
 int ProgramEntry(int& argc, char** argv) {
-  // 1. The platform: the toolkit, its default GUI font, the built-in layout.
+  // Whatever stops the toolkit from starting, a missing display above all,
+  // ends the process with a message instead of a core dump.
   app::InstallFatalErrorHandler();
   app::EndUnlessDisplaySet(argc, argv);
   QApplication application(argc, argv);
   QApplication::setFont(platform::qt::DefaultGuiFont());
   const platform::Layout& layout = window::BuiltInLayout();
 
-  // 2. Round to nearest, extended precision, every exception masked.
+  // The routines' figures are worked out in x87 extended precision, rounded
+  // to nearest, with every exception masked.
   std::fesetenv(FE_DFL_ENV);
 
-  // 3. The global initialiser; 4. the exit routine, run at shutdown.
   InitGlobals();
-  qAddPostRoutine(ExitRoutine);
+  qAddPostRoutine(ExitRoutine);  // run when the application object goes
 
-  // 5. The window: built with delivery off, Created fired, then shown.
+  // No routine runs before every control exists: the window is built first,
+  // and opening it fires Created, then shows it.
   platform::qt::FormView window(layout);
   window.Open();
   app::MarkWindowOpen();
 
-  // 6. Until the window is closed.
   QApplication::exec();
-
-  // 7. The application object goes at the end of this scope, running the
-  // exit routine.
-  return 0;
+  return 0;  // leaving the scope ends the application object, and ExitRoutine runs
 }
 
 }  // namespace
