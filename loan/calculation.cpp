@@ -4,6 +4,7 @@
 #include "loan/controls.h"
 #include "loan/routines.h"
 #include "loan/rules.h"
+#include "loan/shared_writes.h"
 #include "loan/texts.h"
 
 namespace loan {
@@ -22,12 +23,10 @@ void OnCalculateClicked(Form& form) {
 
 void OnLoanableAmountChanged(Form& form) {
   if (platform::IsAbove(Number(form, 编辑框7), 0)) {
-    form.SetDisabled(编辑框8, false);
-    form.SetBackground(编辑框8, platform::kWhite);
+    UnlockBox(form, 编辑框8);
   } else {
     form.SetText(编辑框8, "");
-    form.SetDisabled(编辑框8, true);
-    form.SetBackground(编辑框8, platform::kGrey);
+    LockBox(form, 编辑框8);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "loan/controls.h"
 #include "loan/routines.h"
 #include "loan/rules.h"
+#include "loan/shared_writes.h"
 #include "loan/texts.h"
 
 namespace loan {
@@ -55,14 +56,14 @@ void UpdateNewHouseLoanRatio(Form& form) {
     if (bankLoans >= 0) ratio = RatioText(NewHouseRatio(fundLoans, bankLoans));
   }
   form.SetText(编辑框11, ratio);
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 void OnSecondHandLoanCountChanged(Form& form) { UpdateSecondHandLoanRatio(form); }
 
 void UpdateSecondHandLoanRatio(Form& form) {
   form.SetText(编辑框11, SecondHandRatio(form));
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 }  // namespace loan

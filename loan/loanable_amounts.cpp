@@ -2,6 +2,7 @@
 #include "loan/controls.h"
 #include "loan/routines.h"
 #include "loan/rules.h"
+#include "loan/shared_writes.h"
 
 namespace loan {
 
@@ -21,7 +22,7 @@ std::string WholeThousands(double amount) {
 
 void OnBaseOrYearsChanged(Form& form) {
   UpdateLoanableByBase(form);
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 void UpdateLoanableByBase(Form& form) {
@@ -34,7 +35,7 @@ void UpdateLoanableByBase(Form& form) {
 
 void OnPriceOrRatioChanged(Form& form) {
   UpdateLoanableByPrice(form);
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 void UpdateLoanableByPrice(Form& form) {

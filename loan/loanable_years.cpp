@@ -3,6 +3,7 @@
 #include "loan/arithmetic.h"
 #include "loan/controls.h"
 #include "loan/routines.h"
+#include "loan/shared_writes.h"
 
 namespace loan {
 
@@ -23,7 +24,7 @@ void UpdateLoanableYears(Form& form) {
     years = form.Text(platform::IsAbove(personal, house) ? 编辑框13 : 编辑框12);
   }
   form.SetText(编辑框16, years);
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 }  // namespace loan

@@ -1,30 +1,22 @@
 #include "loan/arithmetic.h"
 #include "loan/controls.h"
 #include "loan/routines.h"
+#include "loan/shared_writes.h"
 
 namespace loan {
 
-using platform::kGrey;
-using platform::kWhite;
-
 void OnJointOwnershipClicked(Form& form) {
-  form.SetDisabled(编辑框2, false);
-  form.SetText(编辑框2, platform::ToText(std::int32_t{0}));
-  form.SetBackground(编辑框2, kWhite);
-  form.SetText(编辑框7, "");
+  UnlockBox(form, 编辑框2, platform::ToText(std::int32_t{0}));
+  ClearLoanableAmount(form);
 }
 
 void OnSoleOwnershipClicked(Form& form) {
-  form.SetDisabled(编辑框2, true);
-  form.SetText(编辑框2, "");
-  form.SetBackground(编辑框2, kGrey);
-  form.SetText(编辑框7, "");
+  LockBox(form, 编辑框2, "");
+  ClearLoanableAmount(form);
 }
 
 void OnNewHouseClicked(Form& form) {
-  form.SetDisabled(编辑框5, true);
-  form.SetText(编辑框5, "");
-  form.SetBackground(编辑框5, kGrey);
+  LockBox(form, 编辑框5, "");
   form.SetDisabled(组合框1, false);
   form.SetDisabled(组合框2, false);
   form.SetDisabled(组合框4, true);
@@ -34,12 +26,11 @@ void OnNewHouseClicked(Form& form) {
   // A new house may be financed as long as the borrower's own years allow.
   form.SetText(编辑框13, form.Text(编辑框12));
   form.SetText(编辑框11, "");
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 void OnSecondHandHouseClicked(Form& form) {
-  form.SetDisabled(编辑框5, false);
-  form.SetBackground(编辑框5, kWhite);
+  UnlockBox(form, 编辑框5);
   form.SetDisabled(组合框1, true);
   form.SetSelection(组合框1, -1);
   form.SetDisabled(组合框2, true);
@@ -48,7 +39,7 @@ void OnSecondHandHouseClicked(Form& form) {
   form.SetDisabled(组合框5, false);
   form.SetText(编辑框13, "");
   form.SetText(编辑框11, "");
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 }  // namespace loan

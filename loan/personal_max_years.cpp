@@ -1,6 +1,7 @@
 #include "loan/arithmetic.h"
 #include "loan/controls.h"
 #include "loan/routines.h"
+#include "loan/shared_writes.h"
 
 namespace loan {
 
@@ -25,7 +26,7 @@ void UpdatePersonalMaxYears(Form& form) {
     }
   }
   form.SetText(编辑框12, years);
-  form.SetText(编辑框7, "");
+  ClearLoanableAmount(form);
 }
 
 }  // namespace loan
