@@ -26,34 +26,42 @@ QPalette::ColorRole BackgroundRole(ControlKind kind) {
 void ApplyColours(QWidget& widget, ControlKind kind, Colour text, Colour background) {
   const QColor foreground = ToQColor(text);
   const QColor back = ToQColor(background);
-  QPalette palette = widget.palette();
+  // Most controls start in the colours they inherit, and most colour writes
+  // of a ripple repeat what the control shows already: only a colour that
+  // differs is set, and a palette is built and resolved only then.
+  const QPalette& shown = widget.palette();
+  QPalette palette;
+  bool changed = false;
+  const auto set = [&](QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour) {
+    if (shown.color(group, role) == colour) return;
+    if (!changed) palette = shown;
+    changed = true;
+    palette.setColor(group, role, colour);
+  };
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool keepWhenDisabled = kind == ControlKind::EditBox || group != QPalette::Disabled;
-    palette.setColor(group, BackgroundRole(kind), back);
+    set(group, BackgroundRole(kind), back);
     switch (kind) {
       case ControlKind::EditBox:
-        palette.setColor(group, QPalette::Text, foreground);
+        set(group, QPalette::Text, foreground);
         break;
       case ControlKind::ComboBox:
         // The closed box is drawn as a button face, the open list as a base.
-        palette.setColor(group, QPalette::Button, back);
+        set(group, QPalette::Button, back);
         if (keepWhenDisabled) {
-          palette.setColor(group, QPalette::Text, foreground);
-          palette.setColor(group, QPalette::ButtonText, foreground);
+          set(group, QPalette::Text, foreground);
+          set(group, QPalette::ButtonText, foreground);
         }
         break;
       case ControlKind::Button:
-        if (keepWhenDisabled) palette.setColor(group, QPalette::ButtonText, foreground);
+        if (keepWhenDisabled) set(group, QPalette::ButtonText, foreground);
         break;
       default:
-        if (keepWhenDisabled) palette.setColor(group, QPalette::WindowText, foreground);
+        if (keepWhenDisabled) set(group, QPalette::WindowText, foreground);
         break;
     }
   }
-  // Most colour writes of a ripple repeat what the control shows already, and
-  // setPalette would resolve the whole palette again even then.
-  if (palette.isCopyOf(widget.palette())) return;
-  widget.setPalette(palette);
+  if (changed) widget.setPalette(palette);
 }
 
 }  // namespace platform::qt

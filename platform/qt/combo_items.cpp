@@ -1,5 +1,6 @@
 #include "platform/qt/combo_items.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <algorithm>
 
@@ -24,9 +25,12 @@ QSize TallerItems::sizeHint(const QStyleOptionViewItem& option, const QModelInde
   return inner_->sizeHint(option, index) + QSize(0, extraHeight_);
 }
 
-void ShapeList(QComboBox& combo, QStyle& style, int extraItemHeight) {
-  // The style first: changing it replaces the toolkit's own item delegate.
-  combo.setStyle(&style);
+void UseListBelowStyle() {
+  if (qobject_cast<ListBelowStyle*>(QApplication::style()) != nullptr) return;
+  QApplication::setStyle(new ListBelowStyle);
+}
+
+void ShapeList(QComboBox& combo, int extraItemHeight) {
   combo.setMaxVisibleItems(std::max(combo.count(), 1));
   if (extraItemHeight != 0) {
     combo.setItemDelegate(new TallerItems(combo.itemDelegate(), extraItemHeight, &combo));

@@ -35,7 +35,12 @@ class TallerItems : public QAbstractItemDelegate {
   int extraHeight_;
 };
 
-// Applies the style, shows every item at once, and adds the extra height.
-void ShapeList(QComboBox& combo, QStyle& style, int extraItemHeight);
+// Makes ListBelowStyle the application's style, once: one style for the whole
+// application costs a fraction of one set on each list. Before any list is
+// made, since a list takes its item delegate from the style it starts with.
+void UseListBelowStyle();
+
+// Shows every item at once and adds the extra height.
+void ShapeList(QComboBox& combo, int extraItemHeight);
 
 }  // namespace platform::qt

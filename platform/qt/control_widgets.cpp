@@ -67,13 +67,16 @@ void AddLineBorder(QWidget& widget) {
 void FitCaption(QLabel& label) {
   constexpr qreal kStep = 0.1;
   constexpr qreal kTightest = -1.0;
+  const int room = label.contentsRect().width();
+  const auto fits = [&](const QFontMetrics& metrics) { return metrics.tightBoundingRect(label.text()).right() < room; };
+  // Most captions fit as they are: one measure in the label's own face.
+  if (fits(label.fontMetrics())) return;
   QFont font = label.font();
-  for (qreal spacing = 0; spacing >= kTightest; spacing -= kStep) {
+  for (qreal spacing = -kStep; spacing >= kTightest; spacing -= kStep) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    const QRect ink = QFontMetrics(font).tightBoundingRect(label.text());
-    if (ink.right() < label.contentsRect().width()) break;
+    if (fits(QFontMetrics(font))) break;
   }
-  if (font.letterSpacing() != 0) label.setFont(font);
+  label.setFont(font);
 }
 
 QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
@@ -102,11 +105,11 @@ QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidg
   return edit;
 }
 
-QWidget* CreateComboBox(const ControlSpec& spec, const ControlState& state, QWidget* parent, QStyle& listStyle) {
+QWidget* CreateComboBox(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   for (const ComboItem& item : spec.items) combo->addItem(ToQString(item.caption), item.value);
-  ShapeList(*combo, listStyle, spec.extraItemHeight);
+  ShapeList(*combo, spec.extraItemHeight);
   combo->setCurrentIndex(state.selection);
   return combo;
 }
@@ -127,12 +130,12 @@ QWidget* CreatePicture(QWidget* parent) {
   return picture;
 }
 
-QWidget* CreateWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent, QStyle& listStyle) {
+QWidget* CreateWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
   switch (spec.kind) {
     case ControlKind::EditBox:
       return CreateEditBox(spec, state, parent);
     case ControlKind::ComboBox:
-      return CreateComboBox(spec, state, parent, listStyle);
+      return CreateComboBox(spec, state, parent);
     case ControlKind::RadioBox: {
       auto* radio = new QRadioButton(ToQString(spec.text), parent);
       radio->setAutoExclusive(false);  // the form decides what is checked
@@ -165,8 +168,8 @@ QWidget* CreateWidget(const ControlSpec& spec, const ControlState& state, QWidge
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QWidget* CreateControlWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent, QStyle& listStyle) {
-  QWidget* widget = CreateWidget(spec, state, parent, listStyle);
+QWidget* CreateControlWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
+  QWidget* widget = CreateWidget(spec, state, parent);
   widget->setObjectName(ToQString(spec.name));
   widget->setGeometry(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
   if (!spec.font.face.empty() || spec.font.pixelHeight > 0 || spec.font.bold) {

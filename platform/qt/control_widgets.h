@@ -7,7 +7,6 @@
 
 #include "platform/form.h"
 
-class QStyle;
 class QWidget;
 
 namespace platform::qt {
@@ -17,8 +16,7 @@ inline constexpr const char* kPictureResource = ":/picture.jpg";
 
 QString ToQString(std::string_view text);
 
-// listStyle: the style that drop-down lists are drawn with.
-QWidget* CreateControlWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent, QStyle& listStyle);
+QWidget* CreateControlWidget(const ControlSpec& spec, const ControlState& state, QWidget* parent);
 
 // Shows a text written by a routine. Emits no signal and leaves the widget
 // alone (its caret, its undo) when it shows that text already.

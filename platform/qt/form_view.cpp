@@ -49,10 +49,11 @@ int ArrowStep(int key) {
 
 }  // namespace
 
-FormView::FormView(const Layout& layout)
-    : QWidget(nullptr, kWindowFlags), form_(layout, *this), listStyle_(new ListBelowStyle) {
+FormView::FormView(const Layout& layout) : QWidget(nullptr, kWindowFlags), form_(layout, *this) {
   LinkResources();
-  listStyle_->setParent(this);
+  // Wherever a window is built (the program, a test, a bench), its lists
+  // open below their boxes.
+  UseListBelowStyle();
   setWindowTitle(ToQString(layout.window.caption));
   setWindowIcon(QIcon(kIconResource));
   setFixedSize(ClientSizeFor(OuterSize(), {}));
@@ -87,7 +88,7 @@ QWidget* FormView::BuildWidget(int control) {
   if (widgets_[control] != nullptr) return widgets_[control];
   const int container = form_.ContainerOf(control);
   QWidget* parent = container == kNoControl ? this : BuildWidget(container);
-  QWidget* widget = CreateControlWidget(form_.Spec(control), form_.State(control), parent, *listStyle_);
+  QWidget* widget = CreateControlWidget(form_.Spec(control), form_.State(control), parent);
   widgets_[control] = widget;
   controlOf_.emplace(widget, control);
   return widget;

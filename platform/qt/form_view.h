@@ -13,8 +13,6 @@
 
 namespace platform::qt {
 
-class ListBelowStyle;
-
 class FormView : public QWidget, public FormHost {
   Q_OBJECT
 
@@ -69,7 +67,6 @@ class FormView : public QWidget, public FormHost {
   void ShowChecked(int control);
 
   Form form_;
-  ListBelowStyle* listStyle_;
   std::vector<QWidget*> widgets_;
   std::unordered_map<const QWidget*, int> controlOf_;
   QMetaObject::Connection focusConnection_;
