@@ -63,7 +63,7 @@ void MultilineEdit::insertFromMimeData(const QMimeData* source) {
 
 void MultilineEdit::keyPressEvent(QKeyEvent* event) {
   const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  if (IsLineBreakKey(event->key()) && !command) {
+  if (IsLineBreakKey(event->key())) {
     if (Room() < 2) {
       event->accept();
       return;

@@ -109,7 +109,10 @@ class PasteTest : public QObject {
  private slots:
   void initTestCase() { gui_testing::SetUpApplication(); }
   void init();
-  void cleanup() { view_.reset(); }
+  void cleanup() {
+    view_.reset();
+    QApplication::clipboard()->clear();
+  }
 
   void nothingWithoutText_data();
   void nothingWithoutText();
