@@ -91,7 +91,7 @@ QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidg
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     // Looking for a word boundary first costs the toolkit a scan of the whole
     // rest of an unbroken run for every line it wraps: a full box of digits
-    // would take a tenth of a second or more on each key. The help text wraps
+    // took about a sixth of a second on each key here. The help text wraps
     // the same either way.
     edit->setWordWrapMode(QTextOption::WrapAnywhere);
     edit->document()->setDocumentMargin(kMultilineMargin);
