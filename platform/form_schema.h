@@ -75,7 +75,7 @@ struct ControlSpec {
   std::span<const ComboItem> items{};
   bool checked = false;
   InputKind input = InputKind::Normal;
-  int maxLength = 0;  // 0: no limit
+  int maxLength = 0;  // 0: none of its own (see MaxInputLength)
   Border border = Border::None;
   Colour textColour = kBlack;
   Colour background = kWindowColour;
@@ -84,6 +84,15 @@ struct ControlSpec {
   FontSpec font{};
   int extraItemHeight = 0;  // pixels added to the toolkit's list item height
 };
+
+// The edit control this layout was drawn for stops the user's input at this
+// many characters in a box without a maximum of its own. Characters are
+// counted as in the form's text: a line break is two.
+inline constexpr int kEditInputLimit = 32767;
+
+// How long the user may make a box's text by typing, pasting or dropping.
+// A routine's own writes are not limited.
+constexpr int MaxInputLength(const ControlSpec& spec) { return spec.maxLength > 0 ? spec.maxLength : kEditInputLimit; }
 
 struct WindowSpec {
   std::string_view caption;

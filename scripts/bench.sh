@@ -7,7 +7,9 @@
 #      the same figures on a busy machine as on a quiet one;
 #   4. start-up to the first picture and peak memory of the program against
 #      a bare Qt window with the same widgets, on a virtual X server;
-#   5. the same start-up counted in instructions under callgrind (offscreen).
+#   5. the same start-up counted in instructions under callgrind (offscreen);
+#   6. a 1 MiB paste into each kind of box and the key typed after it,
+#      through the Qt view (offscreen, Google Benchmark).
 # Figures only: nothing here passes or fails on a number.
 #
 #   scripts/bench.sh                 everything
@@ -22,7 +24,8 @@ jobs=$(nproc)
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLOAN_BUILD_GUI=ON -DLOAN_BUILD_TESTS=ON -DLOAN_BUILD_BENCH=ON
-cmake --build "$dir" -j "$jobs" --target ripple_bench view_ripple_bench startup_bench bare_window loan-calculator
+cmake --build "$dir" -j "$jobs" --target ripple_bench view_ripple_bench startup_bench bare_window loan-calculator \
+  paste_bench
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -105,3 +108,7 @@ if [ "${CALLGRIND:-1}" != 0 ]; then
     if (b > 0 && f > 0) printf "vs bare window %13.3fx\nvs bare + fonts %12.3fx\n", p / b, p / f
   }'
 fi
+
+echo
+echo "== 6. a long paste and the key after it, through the Qt view (offscreen)"
+"${offscreen[@]}" "$dir/bench/paste_bench" --benchmark_color=false

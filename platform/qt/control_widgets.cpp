@@ -20,6 +20,7 @@
 #include "platform/qt/combo_items.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/jpeg_picture.h"
+#include "platform/qt/multiline_edit.h"
 #include "platform/qt/whole_number_edit.h"
 
 namespace platform::qt {
@@ -55,6 +56,9 @@ void AddLineBorder(QWidget& widget) {
   line->setLineWidth(1);
   line->setGeometry(widget.rect());
   line->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A frame draws in its foreground role, which a child takes from the box's
+  // background role (a base, so the box's text colour) unless told otherwise.
+  line->setForegroundRole(QPalette::WindowText);
   QPalette palette = line->palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::WindowText, Qt::black);
@@ -81,14 +85,18 @@ void FitCaption(QLabel& label) {
 
 QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
   if (spec.multiline) {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new MultilineEdit(MaxInputLength(spec), parent);
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Looking for a word boundary first costs the toolkit a scan of the whole
+    // rest of an unbroken run for every line it wraps: a full box of digits
+    // took about a sixth of a second on each key here. The help text wraps
+    // the same either way.
+    edit->setWordWrapMode(QTextOption::WrapAnywhere);
     edit->document()->setDocumentMargin(kMultilineMargin);
     SetMultilineText(*edit, state.text);
     return edit;
@@ -96,7 +104,7 @@ QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidg
   QLineEdit* edit = spec.input == InputKind::WholeNumber ? new WholeNumberEdit(parent) : new QLineEdit(parent);
   edit->setText(ToQString(state.text));
   edit->setReadOnly(spec.input == InputKind::ReadOnly);
-  if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
+  edit->setMaxLength(MaxInputLength(spec));
   edit->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
   edit->setFrame(spec.border == Border::Sunken);
   // Text reaches a box only by typing or pasting while it has the focus, so

@@ -311,6 +311,13 @@ bool FormView::OnKey(int control, QKeyEvent& key) {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  // A list's choice is what the user confirms in it; a wheel turned over a
+  // list that is not being worked with goes on to the window instead.
+  if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr &&
+      !static_cast<QWidget*>(watched)->hasFocus()) {
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     const int control = ControlOf(static_cast<QWidget*>(watched));
     if (control != kNoControl && OnKey(control, *static_cast<QKeyEvent*>(event))) return true;

@@ -253,4 +253,27 @@ TEST(WindowTabCycle, FromAControlThatDroppedOut) {
   }
 }
 
+// The user stops at a box's own maximum, or where the edit control stops a
+// box without one; what a routine writes is kept whole.
+TEST(WindowInputLimit, TypingAndPastingStopThereRoutineWritesDoNot) {
+  using namespace loan;
+  const std::string tooLong(platform::kEditInputLimit + 10, '7');
+  struct Case {
+    std::string_view box;
+    std::size_t most;
+  } cases[] = {{编辑框17, platform::kEditInputLimit}, {编辑框1, 5}, {编辑框6, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box));
+    testing_support::Driver d;
+    ASSERT_TRUE(d.Clear(c.box));
+    ASSERT_TRUE(d.Paste(c.box, tooLong));
+    EXPECT_EQ(d.Text(c.box), tooLong.substr(0, c.most));
+    ASSERT_TRUE(d.Type(c.box, "8"));
+    EXPECT_EQ(d.Text(c.box), tooLong.substr(0, c.most));
+  }
+  testing_support::Driver d;
+  d.form().SetText(编辑框17, tooLong);
+  EXPECT_EQ(d.Text(编辑框17), tooLong);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // The keyboard: the tab cycles, the arrow keys in the radio groups, and Esc,
-// Enter and F1.
+// Enter and F1; and the wheel, which changes only a list that has the focus.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <memory>
 
 #include "tests/gui/support/message_boxes.h"
@@ -31,6 +33,8 @@ class FocusKeysTest : public QObject {
   void enterAndF1DoNothing_data();
   void enterAndF1DoNothing();
   void enterStartsALineInTheHelpText();
+  void wheelOverAList_data();
+  void wheelOverAList();
 
  private:
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -190,6 +194,40 @@ void FocusKeysTest::enterStartsALineInTheHelpText() {
   QVERIFY(help->toPlainText().startsWith('\n'));
   QVERIFY(window_->form().Text("编辑框17").starts_with("\r\n缴存基数"));
   QCOMPARE(window_->FocusName(), QStringLiteral("编辑框17"));
+}
+
+void FocusKeysTest::wheelOverAList_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<bool>("taken");  // by the list, or handed on to the window
+  QTest::addColumn<int>("selection");
+  QTest::addColumn<int>("runs");
+  QTest::newRow("another box has the focus: nothing") << "编辑框1" << false << -1 << 0;
+  // The toolkit's own steps, each a choice the form stores and then reports.
+  QTest::newRow("the list has the focus: one item a click") << "组合框3" << true << 2 << 3;
+}
+
+void FocusKeysTest::wheelOverAList() {
+  QFETCH(QString, focus);
+  QFETCH(bool, taken);
+  QFETCH(int, selection);
+  QFETCH(int, runs);
+  window_->Named(focus.toStdString())->setFocus(Qt::TabFocusReason);
+  ProcessQueuedEvents();
+  QCOMPARE(window_->FocusName(), focus);
+  window_->ForgetRuns();
+  auto* list = window_->Named<QComboBox>("组合框3");
+  const QPointF at = list->rect().center();
+  for (int click = 0; click < 3; ++click) {
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QCOMPARE(wheel.isAccepted(), taken);
+    ProcessQueuedEvents();
+  }
+  QCOMPARE(list->currentIndex(), selection);
+  QCOMPARE(window_->form().State(window_->form().IndexOf("组合框3")).selection, selection);
+  QCOMPARE(window_->OuterRuns("OnPersonalInputChanged"), runs);
+  QCOMPARE(window_->FocusName(), focus);
 }
 
 QTEST_MAIN(FocusKeysTest)

@@ -70,6 +70,8 @@ class LayoutTest : public QObject {
   void theFirstInTheListLiesOnTop();
   void borders_data();
   void borders();
+  void lineBordersAreBlack_data();
+  void lineBordersAreBlack();
   void colours_data();
   void colours();
   void captionsFitAndHaveEveryGlyph();
@@ -175,6 +177,25 @@ void LayoutTest::borders() {
     found = frame->frameShape() == QFrame::NoFrame ? "none" : line ? "line" : "other";
   }
   QCOMPARE(found, border);
+}
+
+void LayoutTest::lineBordersAreBlack_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("blue text: 编辑框7") << "编辑框7";
+  QTest::newRow("blue text: 编辑框10") << "编辑框10";
+  QTest::newRow("grey text: 编辑框11") << "编辑框11";
+  QTest::newRow("picture") << "图片框1";
+}
+
+void LayoutTest::lineBordersAreBlack() {
+  QFETCH(QString, control);
+  QWidget* widget = window_->Named(control.toStdString());
+  const QImage shown = window_->grab().toImage();
+  const QRect box(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+  for (const QPoint edge :
+       {box.topLeft(), QPoint(box.center().x(), box.top()), QPoint(box.left(), box.center().y()), box.bottomRight()}) {
+    QCOMPARE(shown.pixelColor(edge), QColor(Qt::black));
+  }
 }
 
 void LayoutTest::colours_data() {

@@ -100,7 +100,7 @@ bool Driver::Key(int control, char32_t key) {
   } else if (key < 0x20) {
     return true;  // other control keys do not change the text
   } else {
-    if (spec.maxLength > 0 && static_cast<int>(text.size()) >= spec.maxLength) return true;
+    if (static_cast<int>(text.size()) >= platform::MaxInputLength(spec)) return true;
     text.push_back(key);
   }
   form_->EditByUser(control, Encode(text));
@@ -131,7 +131,8 @@ bool Driver::Paste(std::string_view control, std::string_view text) {
   if (spec.input == platform::InputKind::ReadOnly) return false;
   // A paste is not filtered, but the length limit still holds.
   std::u32string now = Decode(form_->State(index).text) + Decode(text);
-  if (spec.maxLength > 0 && static_cast<int>(now.size()) > spec.maxLength) now.resize(spec.maxLength);
+  const auto most = static_cast<std::size_t>(platform::MaxInputLength(spec));
+  if (now.size() > most) now.resize(most);
   if (Encode(now) == form_->State(index).text) return true;
   form_->EditByUser(index, Encode(now));
   return true;

@@ -53,7 +53,7 @@ int MaxLength(Ctl box) {
     case Ctl::编辑框8:
       return 6;
     default:
-      return 0;  // no limit
+      return 32767;  // where the edit control stops a box without a limit of its own
   }
 }
 
@@ -444,7 +444,7 @@ void Oracle::Key(Ctl box, char32_t key) {
   } else if (key < 0x20) {
     return;
   } else {
-    if (MaxLength(box) > 0 && CodePoints(text) >= MaxLength(box)) return;
+    if (CodePoints(text) >= MaxLength(box)) return;
     AppendCodePoint(text, key);
   }
   Written(box);
@@ -467,7 +467,7 @@ bool Oracle::Paste(Ctl control, std::string_view utf8) {
   if (!Focus(control)) return false;
   if (!IsEditBox(control)) return true;
   std::string now = text_[Index(control)] + std::string(utf8);
-  if (MaxLength(control) > 0) KeepCodePoints(now, MaxLength(control));
+  KeepCodePoints(now, MaxLength(control));
   if (now == text_[Index(control)]) return true;
   Write(control, std::move(now));
   return true;
