@@ -38,18 +38,10 @@ void StartTrace(Driver& d) {
 
 // The texts that routines wrote into a box since the trace started.
 std::vector<std::string> Writes(Driver& d, std::string_view box) {
-  const std::string prefix = std::string(box) + "=";
-  std::vector<std::string> texts;
-  for (const std::string& entry : d.host().trace) {
-    if (entry.rfind(prefix, 0) == 0) texts.push_back(entry.substr(prefix.size()));
-  }
-  return texts;
+  return testing_support::WritesTo(d.host().trace, box);
 }
 
-int Runs(Driver& d, std::string_view routine) {
-  const auto& trace = d.host().trace;
-  return static_cast<int>(std::count(trace.begin(), trace.end(), std::string(routine)));
-}
+int Runs(Driver& d, std::string_view routine) { return testing_support::RunsOf(d.host().trace, routine); }
 
 // Retirement category (when one is given) and birth year, as typed.
 void SetPersonal(Driver& d, int category, std::string_view birth) {
