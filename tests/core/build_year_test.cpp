@@ -22,21 +22,12 @@ TEST(RoutineBuildYear, HouseYearsFollowEachKey) {
 }
 
 TEST(RoutineBuildYear, HouseYearsByYearBuilt) {
-  struct Case {
-    int now;
-    const char* built;
-    const char* houseYears;
-  };
-  const Case cases[] = {
-      {2015, "1990", "0"},  {2015, "1989", ""},   {2015, "2005", "15"}, {2015, "2009", "19"},  {2015, "2010", "20"},
-      {2015, "2013", "20"}, {2015, "2025", "20"}, {2015, "-199", ""},   {2026, "1990", "-11"},
-  };
-  for (const Case& c : cases) {
+  for (const rule_cases::HouseYears& c : rule_cases::kHouseYears) {
     SCOPED_TRACE(testing::Message() << "built " << c.built << " in " << c.now);
     Driver d(platform::DateTime{c.now, 6, 1, 12, 0, 0});
     ASSERT_TRUE(d.Click(单选框5));
     ASSERT_TRUE(d.Type(编辑框5, c.built));
-    EXPECT_EQ(d.Text(编辑框13), c.houseYears);
+    EXPECT_EQ(d.Text(编辑框13), c.years);
   }
 }
 

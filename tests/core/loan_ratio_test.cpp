@@ -15,21 +15,22 @@ using namespace loan;
 using namespace routine_steps;
 
 TEST(RoutineLoanRatio, NewHouseByEarlierLoans) {
-  // Rows: earlier provident-fund loans; columns: earlier bank loans.
-  const char* const table[3][4] = {
-      {"0.8", "0.7", "0.6", "不能贷款"},
-      {"0.7", "0.6", "不能贷款", "不能贷款"},
-      {"不能贷款", "不能贷款", "不能贷款", "不能贷款"},
-  };
+  std::vector<rule_cases::Ratio> cases(std::begin(rule_cases::kNewHouseIncomplete),
+                                       std::end(rule_cases::kNewHouseIncomplete));
   for (int fund = 0; fund < 3; ++fund) {
-    for (int bank = 0; bank < 4; ++bank) {
-      SCOPED_TRACE(testing::Message() << fund << "次 / " << bank << "次");
-      Driver d;
-      ASSERT_TRUE(d.Click(单选框4));
-      ASSERT_TRUE(d.Choose(组合框1, fund));
-      ASSERT_TRUE(d.Choose(组合框2, bank));
-      EXPECT_EQ(d.Text(编辑框11), table[fund][bank]);
+    for (int bank = 0; bank < 4; ++bank) cases.push_back({"", fund, bank, "", rule_cases::kNewHouseRatios[fund][bank]});
+  }
+  for (const rule_cases::Ratio& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.what << " " << c.fundLoans << "次 / " << c.bankLoans << "次");
+    Driver d;
+    ASSERT_TRUE(d.Click(单选框4));
+    if (c.fundLoans != kNoCategory) {
+      ASSERT_TRUE(d.Choose(组合框1, c.fundLoans));
     }
+    if (c.bankLoans != kNoCategory) {
+      ASSERT_TRUE(d.Choose(组合框2, c.bankLoans));
+    }
+    EXPECT_EQ(d.Text(编辑框11), c.ratio);
   }
 }
 
@@ -51,33 +52,8 @@ TEST(RoutineLoanRatio, NewHouseNeedsBothCounts) {
 }
 
 TEST(RoutineLoanRatio, SecondHandByLoansAndAge) {
-  struct Case {
-    const char* what;
-    const char* built;  // typed, not left
-    int fund;
-    int bank;
-    const char* ratio;
-  };
-  const Case cases[] = {
-      {"age 5 is a tie and still newer", "2010", 0, 0, "0.6"},
-      {"age 6", "2009", 0, 0, "0.5"},
-      {"1990 passes the year test", "1990", 0, 0, "0.5"},
-      {"1989 is too old", "1989", 0, 0, ""},
-      {"negative year", "-5", 0, 0, ""},
-      {"no year built", "", 0, 0, ""},
-      {"built after the current year", "2019", 0, 0, "0.6"},
-      {"built far ahead, while it stands in the box", "2025", 0, 0, "0.6"},
-      {"one fund loan, age 10", "2005", 1, 0, "0.5"},
-      {"one of each, newer", "2012", 1, 1, "0.6"},
-      {"two bank loans, older", "2000", 0, 2, "0.5"},
-      {"three bank loans", "1990", 0, 3, "不能贷款"},
-      {"three bank loans, newer", "2019", 0, 3, "不能贷款"},
-      {"one fund and two bank loans", "2005", 1, 2, "不能贷款"},
-      {"two fund loans", "2005", 2, 0, "不能贷款"},
-      {"too old even where no loan is possible", "1985", 2, 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const rule_cases::Ratio& c : rule_cases::SecondHandRatios()) {
+    SCOPED_TRACE(testing::Message() << c.what << ": " << c.fundLoans << "次 / " << c.bankLoans << "次, " << c.built);
     // Typed first, the year is judged when the user moves on to the counts,
     // so only a year that survives leaving the box can come first.
     const int year = std::atoi(c.built);
@@ -90,8 +66,12 @@ TEST(RoutineLoanRatio, SecondHandByLoansAndAge) {
       if (yearFirst) {
         ASSERT_TRUE(d.Type(编辑框5, c.built));
       }
-      ASSERT_TRUE(d.Choose(组合框4, c.fund));
-      ASSERT_TRUE(d.Choose(组合框5, c.bank));
+      if (c.fundLoans != kNoCategory) {
+        ASSERT_TRUE(d.Choose(组合框4, c.fundLoans));
+      }
+      if (c.bankLoans != kNoCategory) {
+        ASSERT_TRUE(d.Choose(组合框5, c.bankLoans));
+      }
       if (!yearFirst) {
         ASSERT_TRUE(d.Type(编辑框5, c.built));
       }

@@ -10,37 +10,15 @@ using namespace loan;
 using namespace routine_steps;
 
 TEST(RoutineLoanableYears, SmallerOfPersonalAndHouseYears) {
-  struct Case {
-    const char* what;
-    int now;
-    int category;
-    const char* birth;
-    const char* built;
-    const char* personal;
-    const char* house;
-    const char* loanable;
-  };
-  const Case cases[] = {
-      {"house years shorter", 2015, k男60, "1990", "2010", "30", "20", "20"},
-      {"house years 15", 2015, k男60, "1990", "2005", "30", "15", "15"},
-      {"personal years shorter", 2015, k女55, "1970", "2013", "15", "20", "15"},
-      {"a tie", 2015, k男60, "1970", "2010", "20", "20", "20"},
-      {"house years 0", 2015, k男60, "1990", "1990", "30", "0", ""},
-      {"no house years", 2015, k男60, "1990", "1985", "30", "", ""},
-      {"personal years 0", 2015, k男特殊55, "1960", "2010", "0", "20", ""},
-      {"personal years negative", 2015, k女特殊50, "1951", "2010", "-14", "20", ""},
-      {"no personal years", 2015, kNoCategory, "1990", "2010", "", "20", ""},
-      {"house years negative", 2026, k男60, "1990", "1990", "29", "-11", ""},
-  };
-  for (const Case& c : cases) {
+  for (const rule_cases::LoanableYears& c : rule_cases::kLoanableYears) {
     SCOPED_TRACE(c.what);
     for (bool personalFirst : {true, false}) {
       SCOPED_TRACE(personalFirst ? "personal inputs first" : "house inputs first");
       Driver d(platform::DateTime{c.now, 6, 1, 12, 0, 0});
-      if (personalFirst) SetPersonal(d, c.category, c.birth);
+      if (personalFirst) SetPersonal(d, c.item, c.birth);
       ASSERT_TRUE(d.Click(单选框5));
       ASSERT_TRUE(d.Fill(编辑框5, c.built));
-      if (!personalFirst) SetPersonal(d, c.category, c.birth);
+      if (!personalFirst) SetPersonal(d, c.item, c.birth);
       EXPECT_EQ(d.Text(编辑框12), c.personal);
       EXPECT_EQ(d.Text(编辑框13), c.house);
       EXPECT_EQ(d.Text(编辑框16), c.loanable);

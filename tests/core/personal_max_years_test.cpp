@@ -13,37 +13,17 @@ using namespace loan;
 using namespace routine_steps;
 
 TEST(RoutinePersonalYears, RetirementValueLessAgeCappedAt30) {
-  struct Case {
-    const char* what;
-    int category;
-    const char* birth;
-    const char* years;
-  };
-  const Case cases[] = {
-      {"男60退休 counts 65, exactly 30", k男60, "1980", "30"},
-      {"above 30 is capped", k男60, "1990", "30"},
-      {"born after the current year", k男60, "2020", "30"},
-      {"男60退休 counts 65, not 60", k男60, "1970", "20"},
-      {"女55退休 counts 60, not 55", k女55, "1970", "15"},
-      {"at retirement age", k男特殊55, "1960", "0"},
-      {"50 passes the category guard; past retirement", k女特殊50, "1951", "-14"},
-      {"1951 is the smallest birth year that passes", k男60, "1951", "1"},
-      {"1950 is not above 1950", k男60, "1950", ""},
-      {"1950 fails whatever the category", k女特殊50, "1950", ""},
-      {"negative birth year", k男60, "-198", ""},
-      {"no birth year", k男60, "", ""},
-      {"no category chosen", kNoCategory, "1980", ""},
-  };
-  for (const Case& c : cases) {
+  for (const rule_cases::PersonalYears& c : rule_cases::kPersonalYears) {
     SCOPED_TRACE(c.what);
-    Driver d;
-    SetPersonal(d, c.category, c.birth);
+    const platform::DateTime now{c.now, 6, 1, 12, 0, 0};
+    Driver d(now);
+    SetPersonal(d, c.item, c.birth);
     EXPECT_EQ(d.Text(编辑框12), c.years);
     // The same inputs in the other order.
-    Driver e;
+    Driver e(now);
     EXPECT_TRUE(e.Fill(编辑框3, c.birth));
-    if (c.category != kNoCategory) {
-      EXPECT_TRUE(e.Choose(组合框3, c.category));
+    if (c.item != kNoCategory) {
+      EXPECT_TRUE(e.Choose(组合框3, c.item));
     }
     EXPECT_EQ(e.Text(编辑框12), c.years);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/oracle.h"
+#include "tests/support/rule_cases.h"
 
 namespace {
 
@@ -20,82 +21,54 @@ using testing_support::Ctl;
 using testing_support::Oracle;
 namespace model = testing_support::model;
 
-// ---- the model's formulas, on figures worked out by hand ----
+// ---- the model's formulas, on the figures the routines are held to ----
 
-struct PersonalCase {
-  int item;
-  const char* birth;
-  const char* now;
-  const char* years;
-};
+std::string Year(int year) { return std::to_string(year); }
 
 TEST(Model, PersonalMaxYears) {
-  const PersonalCase cases[] = {
-      {0, "1980", "2015", "30"},  // exactly 30
-      {0, "1990", "2015", "30"},  // 40, capped
-      {1, "1970", "2015", "15"},  // "女55退休" counts as 60
-      {0, "1970", "2015", "20"},  {2, "1960", "2015", "0"},
-      {3, "1951", "2015", "-14"},                            // 50 is not below the least value
-      {0, "1950", "2015", ""},                               // not above 1950
-      {0, "", "2015", ""},        {-1, "1980", "2015", ""},  // no category chosen
-      {0, "2020", "2015", "30"},  {0, "198", "2015", ""},
-      {0, "1980", "1900", "30"},  // born after the current year
-  };
-  for (const PersonalCase& c : cases) {
-    EXPECT_EQ(model::PersonalMaxYears(c.item, c.birth, c.now), c.years) << c.item << " " << c.birth << " " << c.now;
+  for (const rule_cases::PersonalYears& c : rule_cases::kPersonalYears) {
+    EXPECT_EQ(model::PersonalMaxYears(c.item, c.birth, Year(c.now)), c.years) << c.what;
   }
 }
 
-struct YearsCase {
-  const char* first;
-  const char* second;
-  const char* result;
-};
-
 TEST(Model, HouseMaxYears) {
-  const YearsCase cases[] = {
-      {"2005", "2015", "15"}, {"1990", "2015", "0"},  {"1989", "2015", ""},    {"2009", "2015", "19"},
-      {"2010", "2015", "20"}, {"2013", "2015", "20"}, {"1990", "2026", "-11"}, {"-199", "2015", ""},
-      {"", "2015", ""},       {"2025", "2015", "20"},
-  };
-  for (const YearsCase& c : cases) EXPECT_EQ(model::HouseMaxYears(c.first, c.second), c.result) << c.first;
+  for (const rule_cases::HouseYears& c : rule_cases::kHouseYears) {
+    EXPECT_EQ(model::HouseMaxYears(c.built, Year(c.now)), c.years) << c.built << " in " << c.now;
+  }
 }
 
 TEST(Model, LoanableYearsTakeTheShorterTermAndTheTieThePersonal) {
-  const YearsCase cases[] = {
-      {"30", "20", "20"}, {"15", "20", "15"}, {"20", "20", "20"}, {"30", "", ""},
-      {"30", "0", ""},    {"0", "20", ""},    {"-14", "20", ""},  {"", "", ""},
-  };
-  for (const YearsCase& c : cases) EXPECT_EQ(model::LoanableYears(c.first, c.second), c.result);
+  for (const rule_cases::LoanableYears& c : rule_cases::kLoanableYears) {
+    EXPECT_EQ(model::LoanableYears(c.personal, c.house), c.loanable) << c.what;
+  }
 }
 
 TEST(Model, LoanRatios) {
-  const char* const newHouse[3][4] = {
-      {"0.8", "0.7", "0.6", "不能贷款"},
-      {"0.7", "0.6", "不能贷款", "不能贷款"},
-      {"不能贷款", "不能贷款", "不能贷款", "不能贷款"},
-  };
   for (int fund = 0; fund < 3; ++fund) {
     for (int bank = 0; bank < 4; ++bank) {
-      EXPECT_EQ(model::NewHouseRatio(fund, bank), newHouse[fund][bank]) << fund << bank;
-      const std::string older = model::SecondHandRatio(fund, bank, "2009", "2015");
-      const std::string newer = model::SecondHandRatio(fund, bank, "2010", "2015");
-      if (std::string(newHouse[fund][bank]) == "不能贷款") {
-        EXPECT_EQ(older, "不能贷款");
-        EXPECT_EQ(newer, "不能贷款");
-      } else {
-        EXPECT_EQ(older, "0.5");
-        EXPECT_EQ(newer, "0.6");  // an age of 5 is not above 5
-      }
+      EXPECT_EQ(model::NewHouseRatio(fund, bank), rule_cases::kNewHouseRatios[fund][bank]) << fund << bank;
     }
   }
-  EXPECT_EQ(model::NewHouseRatio(0, -1), "");
-  EXPECT_EQ(model::SecondHandRatio(-1, 0, "2005", "2015"), "");
-  EXPECT_EQ(model::SecondHandRatio(1, 0, "2005", "2015"), "0.5");
-  EXPECT_EQ(model::SecondHandRatio(0, 0, "1990", "2015"), "0.5");
-  EXPECT_EQ(model::SecondHandRatio(2, 0, "1985", "2015"), "");  // too old even for a refusal
-  EXPECT_EQ(model::SecondHandRatio(0, 0, "2019", "2015"), "0.6");
-  EXPECT_EQ(model::SecondHandRatio(0, 0, "", "2015"), "");
+  for (const rule_cases::Ratio& c : rule_cases::kNewHouseIncomplete) {
+    EXPECT_EQ(model::NewHouseRatio(c.fundLoans, c.bankLoans), c.ratio) << c.what;
+  }
+  for (const rule_cases::Ratio& c : rule_cases::SecondHandRatios()) {
+    EXPECT_EQ(model::SecondHandRatio(c.fundLoans, c.bankLoans, c.built, "2015"), c.ratio)
+        << c.what << ": " << c.fundLoans << c.bankLoans;
+  }
+}
+
+TEST(Model, AmountByBase) {
+  for (const rule_cases::AmountByBase& c : rule_cases::kAmountsByBase) {
+    const char* coBase = c.coBase != nullptr ? c.coBase : c.joint ? "0" : "";
+    EXPECT_EQ(model::AmountByBase(c.base, coBase, c.years), c.amount) << c.what;
+  }
+}
+
+TEST(Model, AmountByPrice) {
+  for (const rule_cases::AmountByPrice& c : rule_cases::kAmountsByPrice) {
+    EXPECT_EQ(model::AmountByPrice(c.price, c.ratio), c.amount) << c.price << " at " << c.ratio;
+  }
 }
 
 struct BaseCase {
@@ -104,38 +77,6 @@ struct BaseCase {
   const char* years;
   const char* amount;
 };
-
-TEST(Model, AmountByBase) {
-  const BaseCase cases[] = {
-      {"5000", "", "30", "400000"},
-      {"3000", "", "20", "324000"},
-      {"6000", "4000", "15", "600000"},
-      {"3000", "1500", "30", "600000"},
-      {"4000", "0", "30", "400000"},
-      {"1000", "1", "1", "5000"},
-      {"2469", "", "30", "399000"},
-      {"2470", "", "30", "400000"},
-      {"5000", "", "", "0"},
-      {"-5000", "", "30", "-810000"},
-      {"-1", "", "30", "-1000"},
-      {"4000", "-1", "20", "400000"},
-      {"", "", "", "0"},
-      {"1e999", "", "", "0"},  // an infinite base times no years
-  };
-  for (const BaseCase& c : cases) {
-    EXPECT_EQ(model::AmountByBase(c.base, c.coBase, c.years), c.amount) << c.base << " " << c.coBase << " " << c.years;
-  }
-}
-
-TEST(Model, AmountByPrice) {
-  const YearsCase cases[] = {
-      {"600000", "0.8", "480000"},  {"555555", "0.7", "388000"},   {"90000", "0.7", "63000"},
-      {"1000000", "0.5", "500000"}, {"9999999", "0.8", "7999000"}, {"1249", "0.8", "0"},
-      {"1250", "0.8", "1000"},      {"600000", "不能贷款", "0"},   {"", "0.8", "0"},
-      {"-1", "0.8", "-1000"},       {"1e300", "0.8", "0"},  // beyond 64 bits
-  };
-  for (const YearsCase& c : cases) EXPECT_EQ(model::AmountByPrice(c.first, c.second), c.result) << c.first;
-}
 
 TEST(Model, LoanableAmountAndTerms) {
   EXPECT_EQ(model::LoanableAmount("0.8", "400000", "480000"), "400000元");

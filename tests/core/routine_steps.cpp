@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "loan/controls.h"
+#include "platform/whole_number.h"
+#include "tests/support/driver.h"
 
 namespace routine_steps {
 
@@ -52,6 +54,30 @@ void SetRatio(Driver& d, Ratio ratio) {
       EXPECT_TRUE(d.Click(单选框4));
       break;
   }
+}
+
+Ratio RatioOf(std::string_view text) {
+  if (text == "0.8") return Ratio::k08;
+  if (text == "0.7") return Ratio::k07;
+  if (text == "0.5") return Ratio::k05;
+  if (text == rule_cases::kNoLoan) return Ratio::kNoLoan;
+  EXPECT_EQ(text, "") << "no way to this ratio";
+  return Ratio::kNone;
+}
+
+bool TypingKeeps(Driver& d, std::string_view box, std::string_view text) {
+  const std::u32string keys = testing_support::Decode(text);
+  const int maxLength = d.form().Spec(d.Index(box)).maxLength;
+  if (maxLength > 0 && static_cast<int>(keys.size()) > maxLength) return false;
+  for (char32_t key : keys) {
+    if (!platform::AcceptsTypedCharacter(key)) return false;
+  }
+  return platform::NormaliseWholeNumber(text) == text;
+}
+
+bool Enter(Driver& d, std::string_view box, std::string_view text) {
+  if (TypingKeeps(d, box, text)) return d.Fill(box, text);
+  return d.Clear(box) && d.Paste(box, text);
 }
 
 void FillFirstExample(Driver& d) {

@@ -9,16 +9,17 @@
 
 #include "platform/form.h"
 #include "tests/support/driver.h"
+#include "tests/support/rule_cases.h"
 
 namespace routine_steps {
 
 using testing_support::Driver;
 
-inline constexpr int kNoCategory = -1;
-inline constexpr int k男60 = 0;      // stored value 65
-inline constexpr int k女55 = 1;      // stored value 60
-inline constexpr int k男特殊55 = 2;  // stored value 55
-inline constexpr int k女特殊50 = 3;  // stored value 50
+inline constexpr int kNoCategory = rule_cases::kNoItem;
+using rule_cases::k女55;
+using rule_cases::k女特殊50;
+using rule_cases::k男60;
+using rule_cases::k男特殊55;
 
 inline const std::string kBadYear = "请填写正确的年限";
 inline const std::string kTooMuch = "贷款金额要小于可贷款金额";
@@ -40,6 +41,15 @@ void SetSecondHand(Driver& d, int fundLoans, int bankLoans, std::string_view bui
 // Ways of arriving at a loan ratio.
 enum class Ratio { k08, k07, k05, kNoLoan, kNone };
 void SetRatio(Driver& d, Ratio ratio);
+// The way to a ratio text of 0.8, 0.7, 0.5, 不能贷款 or none.
+Ratio RatioOf(std::string_view text);
+
+// Whether a text typed into a whole-number box and left stays as it is
+// (every key passes the filter and leaving rewrites nothing).
+bool TypingKeeps(Driver& d, std::string_view box, std::string_view text);
+// Types the text and leaves the box; a text that typing would not keep is
+// pasted instead, and the focus stays in the box.
+bool Enter(Driver& d, std::string_view box, std::string_view text);
 
 // Single borrower, base 5000, born 1980, 男60退休, new house with no earlier
 // loans, price 600000: 400000 by base, 480000 by price, 30 years.
