@@ -25,8 +25,8 @@ TEST(RoutineBuildYear, HouseYearsByYearBuilt) {
   for (const rule_cases::HouseYears& c : rule_cases::kHouseYears) {
     SCOPED_TRACE(testing::Message() << "built " << c.built << " in " << c.now);
     Driver d(platform::DateTime{c.now, 6, 1, 12, 0, 0});
-    ASSERT_TRUE(d.Click(单选框5));
-    ASSERT_TRUE(d.Type(编辑框5, c.built));
+    EXPECT_TRUE(d.Click(单选框5));
+    EXPECT_TRUE(d.Type(编辑框5, c.built));
     EXPECT_EQ(d.Text(编辑框13), c.years);
   }
 }
@@ -57,10 +57,10 @@ TEST(RoutineBuildYear, LeavingTheBoxJudgesTheYear) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
     Driver d;
-    ASSERT_TRUE(d.Click(单选框5));
-    ASSERT_TRUE(d.Choose(组合框4, 0));
-    ASSERT_TRUE(d.Choose(组合框5, 0));
-    ASSERT_TRUE(d.Type(编辑框5, c.typed));
+    EXPECT_TRUE(d.Click(单选框5));
+    EXPECT_TRUE(d.Choose(组合框4, 0));
+    EXPECT_TRUE(d.Choose(组合框5, 0));
+    EXPECT_TRUE(d.Type(编辑框5, c.typed));
     EXPECT_EQ(d.Text(编辑框5), c.shown);
     EXPECT_EQ(d.Text(编辑框13), c.houseYears);
 

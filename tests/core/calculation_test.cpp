@@ -38,11 +38,11 @@ TEST(RoutineCalculation, PressTakesTheSmallerAmountOrRefuses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Driver d;
-    ASSERT_TRUE(d.Fill(编辑框1, c.base));
+    EXPECT_TRUE(d.Fill(编辑框1, c.base));
     SetPersonal(d, c.category, c.birth);
     SetRatio(d, c.ratio);
-    ASSERT_TRUE(d.Fill(编辑框6, c.price));
-    ASSERT_TRUE(d.Click(按钮1));
+    EXPECT_TRUE(d.Fill(编辑框6, c.price));
+    EXPECT_TRUE(d.Click(按钮1));
     EXPECT_EQ(d.Text(编辑框7), c.loanable);
     EXPECT_EQ(d.form().IsDisabled(编辑框8), !c.open);
     EXPECT_EQ(Background(d, 编辑框8), c.open ? kWhite : kGrey);
@@ -92,10 +92,10 @@ TEST(RoutineCalculation, AnyInputChangeTakesTheResultAway) {
     SCOPED_TRACE(c.what);
     Driver d;
     FillFirstExample(d);
-    ASSERT_TRUE(d.Click(按钮1));
-    ASSERT_TRUE(d.Type(编辑框8, "300000"));
-    ASSERT_EQ(d.Text(编辑框10), "30年");
-    ASSERT_TRUE(c.change(d));
+    EXPECT_TRUE(d.Click(按钮1));
+    EXPECT_TRUE(d.Type(编辑框8, "300000"));
+    EXPECT_EQ(d.Text(编辑框10), "30年");
+    EXPECT_TRUE(c.change(d));
     ExpectLocked(d);
   }
 }
@@ -110,9 +110,9 @@ TEST(RoutineCalculation, DesiredAmountNotAboveZeroGivesNoYears) {
     SCOPED_TRACE(c.typed);
     Driver d;
     FillFirstExample(d);
-    ASSERT_TRUE(d.Click(按钮1));
+    EXPECT_TRUE(d.Click(按钮1));
     StartTrace(d);
-    ASSERT_TRUE(d.Type(编辑框8, c.typed));
+    EXPECT_TRUE(d.Type(编辑框8, c.typed));
     for (std::string_view box : {编辑框10, 编辑框9}) {
       for (const std::string& text : Writes(d, box)) EXPECT_EQ(text, "") << box;
       EXPECT_EQ(d.Text(box), "") << box;
@@ -153,8 +153,8 @@ TEST(RoutineCalculation, SixNinesAreAlwaysRefused) {
     SCOPED_TRACE(c.what);
     Driver d;
     c.fill(d);
-    ASSERT_TRUE(d.Click(按钮1));
-    ASSERT_EQ(d.Text(编辑框7), c.loanable);
+    EXPECT_TRUE(d.Click(按钮1));
+    EXPECT_EQ(d.Text(编辑框7), c.loanable);
     d.Type(编辑框8, "999999");
     EXPECT_EQ(d.host().messages, std::vector<std::string>{kTooMuch});
     EXPECT_EQ(d.Text(编辑框8), "");

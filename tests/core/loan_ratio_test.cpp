@@ -23,12 +23,12 @@ TEST(RoutineLoanRatio, NewHouseByEarlierLoans) {
   for (const rule_cases::Ratio& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.fundLoans << "次 / " << c.bankLoans << "次");
     Driver d;
-    ASSERT_TRUE(d.Click(单选框4));
+    EXPECT_TRUE(d.Click(单选框4));
     if (c.fundLoans != kNoCategory) {
-      ASSERT_TRUE(d.Choose(组合框1, c.fundLoans));
+      EXPECT_TRUE(d.Choose(组合框1, c.fundLoans));
     }
     if (c.bankLoans != kNoCategory) {
-      ASSERT_TRUE(d.Choose(组合框2, c.bankLoans));
+      EXPECT_TRUE(d.Choose(组合框2, c.bankLoans));
     }
     EXPECT_EQ(d.Text(编辑框11), c.ratio);
   }
@@ -43,10 +43,10 @@ TEST(RoutineLoanRatio, NewHouseNeedsBothCounts) {
   for (const Case& c : {Case{组合框1, 组合框2, "0.7"}, Case{组合框2, 组合框1, "0.7"}}) {
     SCOPED_TRACE(std::string(c.first) + " first");
     Driver d;
-    ASSERT_TRUE(d.Click(单选框4));
-    ASSERT_TRUE(d.Choose(c.first, c.first == 组合框1 ? 1 : 0));
+    EXPECT_TRUE(d.Click(单选框4));
+    EXPECT_TRUE(d.Choose(c.first, c.first == 组合框1 ? 1 : 0));
     EXPECT_EQ(d.Text(编辑框11), "");
-    ASSERT_TRUE(d.Choose(c.second, c.second == 组合框1 ? 1 : 0));
+    EXPECT_TRUE(d.Choose(c.second, c.second == 组合框1 ? 1 : 0));
     EXPECT_EQ(d.Text(编辑框11), c.complete);
   }
 }
@@ -62,18 +62,18 @@ TEST(RoutineLoanRatio, SecondHandByLoansAndAge) {
       if (yearFirst && !survivesLeaving) continue;
       SCOPED_TRACE(yearFirst ? "year typed first" : "counts chosen first");
       Driver d;
-      ASSERT_TRUE(d.Click(单选框5));
+      EXPECT_TRUE(d.Click(单选框5));
       if (yearFirst) {
-        ASSERT_TRUE(d.Type(编辑框5, c.built));
+        EXPECT_TRUE(d.Type(编辑框5, c.built));
       }
       if (c.fundLoans != kNoCategory) {
-        ASSERT_TRUE(d.Choose(组合框4, c.fundLoans));
+        EXPECT_TRUE(d.Choose(组合框4, c.fundLoans));
       }
       if (c.bankLoans != kNoCategory) {
-        ASSERT_TRUE(d.Choose(组合框5, c.bankLoans));
+        EXPECT_TRUE(d.Choose(组合框5, c.bankLoans));
       }
       if (!yearFirst) {
-        ASSERT_TRUE(d.Type(编辑框5, c.built));
+        EXPECT_TRUE(d.Type(编辑框5, c.built));
       }
       EXPECT_EQ(d.Text(编辑框11), c.ratio);
       EXPECT_TRUE(d.host().messages.empty());

@@ -31,11 +31,11 @@ TEST(RoutineAmounts, ByContributionBase) {
         }
       };
       if (c.joint) {
-        ASSERT_TRUE(d.Click(单选框1));
+        EXPECT_TRUE(d.Click(单选框1));
       }
       if (basesFirst) enterBases();
       SetPersonal(d, c.item, c.birth);
-      ASSERT_TRUE(d.Click(单选框4));
+      EXPECT_TRUE(d.Click(单选框4));
       if (!basesFirst) enterBases();
       EXPECT_EQ(d.Text(编辑框16), c.years);
       EXPECT_EQ(d.Text(编辑框14), c.amount);
@@ -62,13 +62,13 @@ TEST(RoutineAmounts, ByHousePrice) {
       Driver d;
       if (priceFirst && !TypingKeeps(d, 编辑框6, c.price)) continue;
       if (priceFirst) {
-        ASSERT_TRUE(d.Fill(编辑框6, c.price));
+        EXPECT_TRUE(d.Fill(编辑框6, c.price));
       }
       SetRatio(d, RatioOf(c.ratio));
       if (!priceFirst) {
-        ASSERT_TRUE(Enter(d, 编辑框6, c.price));
+        EXPECT_TRUE(Enter(d, 编辑框6, c.price));
       }
-      ASSERT_EQ(d.Text(编辑框11), c.ratio);
+      EXPECT_EQ(d.Text(编辑框11), c.ratio);
       EXPECT_EQ(d.Text(编辑框15), c.amount);
     }
   }

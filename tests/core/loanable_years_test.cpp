@@ -16,8 +16,8 @@ TEST(RoutineLoanableYears, SmallerOfPersonalAndHouseYears) {
       SCOPED_TRACE(personalFirst ? "personal inputs first" : "house inputs first");
       Driver d(platform::DateTime{c.now, 6, 1, 12, 0, 0});
       if (personalFirst) SetPersonal(d, c.item, c.birth);
-      ASSERT_TRUE(d.Click(单选框5));
-      ASSERT_TRUE(d.Fill(编辑框5, c.built));
+      EXPECT_TRUE(d.Click(单选框5));
+      EXPECT_TRUE(d.Fill(编辑框5, c.built));
       if (!personalFirst) SetPersonal(d, c.item, c.birth);
       EXPECT_EQ(d.Text(编辑框12), c.personal);
       EXPECT_EQ(d.Text(编辑框13), c.house);

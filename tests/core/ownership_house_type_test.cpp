@@ -34,19 +34,19 @@ TEST(RoutineOwnership, SoleOwnershipDropsTheCoOwnerBase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.borrower) + "+" + c.coOwner + " then " + std::string(c.sole));
     Driver d;
-    ASSERT_TRUE(d.Click(单选框1));
-    ASSERT_TRUE(d.Fill(编辑框1, c.borrower));
-    ASSERT_TRUE(d.Fill(编辑框2, c.coOwner));
+    EXPECT_TRUE(d.Click(单选框1));
+    EXPECT_TRUE(d.Fill(编辑框1, c.borrower));
+    EXPECT_TRUE(d.Fill(编辑框2, c.coOwner));
     SetPersonal(d, k男60, "1970");
     SetRatio(d, Ratio::k08);
-    ASSERT_TRUE(d.Fill(编辑框6, "600000"));
-    ASSERT_EQ(d.Text(编辑框16), "20");
+    EXPECT_TRUE(d.Fill(编辑框6, "600000"));
+    EXPECT_EQ(d.Text(编辑框16), "20");
     EXPECT_EQ(d.Text(编辑框14), c.before);
-    ASSERT_TRUE(d.Click(按钮1));
-    ASSERT_TRUE(d.Type(编辑框8, "100000"));
-    ASSERT_NE(d.Text(编辑框10), "");
+    EXPECT_TRUE(d.Click(按钮1));
+    EXPECT_TRUE(d.Type(编辑框8, "100000"));
+    EXPECT_NE(d.Text(编辑框10), "");
 
-    ASSERT_TRUE(d.Click(c.sole));
+    EXPECT_TRUE(d.Click(c.sole));
     EXPECT_EQ(d.Text(编辑框2), "");
     EXPECT_TRUE(d.form().IsDisabled(编辑框2));
     EXPECT_EQ(Background(d, 编辑框2), kGrey);
@@ -109,7 +109,7 @@ TEST(RoutineOwnership, ArrowKeysWalkTheGroupAndRunEachRoutine) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string(s.from) + " -> " + std::string(s.to));
-    ASSERT_TRUE(d.Arrow(s.from, s.step));
+    EXPECT_TRUE(d.Arrow(s.from, s.step));
     EXPECT_TRUE(d.form().IsChecked(s.to));
     EXPECT_EQ(d.form().Focus(), d.Index(s.to));
     EXPECT_EQ(d.form().IsDisabled(编辑框2), !s.coOwnerOpen);
@@ -136,12 +136,12 @@ TEST(RoutineHouseType, NewHouseTakesThePersonalYears) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Driver d;
-    ASSERT_TRUE(d.Fill(编辑框1, "5000"));
+    EXPECT_TRUE(d.Fill(编辑框1, "5000"));
     SetPersonal(d, c.category, c.birth);
-    ASSERT_TRUE(d.Fill(编辑框6, "600000"));
-    ASSERT_EQ(d.Text(编辑框12), c.personal);
+    EXPECT_TRUE(d.Fill(编辑框6, "600000"));
+    EXPECT_EQ(d.Text(编辑框12), c.personal);
 
-    ASSERT_TRUE(d.Click(单选框4));
+    EXPECT_TRUE(d.Click(单选框4));
     EXPECT_EQ(d.Text(编辑框13), c.personal);
     EXPECT_EQ(d.Text(编辑框16), c.loanable);
     EXPECT_EQ(d.Text(编辑框14), c.byBase);

@@ -51,9 +51,9 @@ TEST(RoutinePersonalYears, TypingTheBirthYearKeyByKey) {
   } steps[] = {{"1", ""}, {"9", ""}, {"8", ""}, {"0", "30"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.key);
-    ASSERT_TRUE(d.Click(按钮1));
-    ASSERT_EQ(d.Text(编辑框7), "0元");
-    ASSERT_TRUE(d.Type(编辑框3, step.key));
+    EXPECT_TRUE(d.Click(按钮1));
+    EXPECT_EQ(d.Text(编辑框7), "0元");
+    EXPECT_TRUE(d.Type(编辑框3, step.key));
     EXPECT_EQ(d.Text(编辑框12), step.years);
     EXPECT_EQ(d.Text(编辑框7), "");
   }
