@@ -7,19 +7,17 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
 using gui_testing::Settle;
 using gui_testing::TestWindow;
 
-class FocusKeysTest : public QObject {
+class FocusKeysTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void tabCycle_data();
   void tabCycle();
@@ -39,9 +37,6 @@ class FocusKeysTest : public QObject {
     QTest::keyClick(focus, Qt::Key(key), modifiers);
     Settle();
   }
-
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
 void FocusKeysTest::tabCycle_data() {

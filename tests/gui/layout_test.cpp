@@ -26,6 +26,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/jpeg_picture.h"
 #include "platform/qt/window_placement.h"
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
@@ -58,13 +59,10 @@ bool InkOutside(const QFont& font, const QString& text, QSize room) {
 using platform::ControlKind;
 using platform::qt::ToQString;
 
-class LayoutTest : public QObject {
+class LayoutTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void everyControlIsAWidgetOfItsContainer_data();
   void everyControlIsAWidgetOfItsContainer();
@@ -90,10 +88,6 @@ class LayoutTest : public QObject {
   void windowProperties();
   void centredByWholeNumberDivision_data();
   void centredByWholeNumberDivision();
-
- private:
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
 void LayoutTest::everyControlIsAWidgetOfItsContainer_data() {

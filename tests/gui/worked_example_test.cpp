@@ -9,22 +9,17 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
 using gui_testing::Settle;
 using gui_testing::TestWindow;
 
-class WorkedExampleTest : public QObject {
+class WorkedExampleTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() {
-    QVERIFY(gui_testing::Open(boxes_, window_));  // the clock reads 2015
-  }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
-
   void workedExample1_data();
   void workedExample1();
   void aDesiredAmountAboveTheLoanableIsRefused();
@@ -66,9 +61,6 @@ class WorkedExampleTest : public QObject {
     Type("编辑框6", "600000");
     Click("按钮1");
   }
-
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
 void WorkedExampleTest::workedExample1_data() {
