@@ -10,6 +10,7 @@
 #include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
+#include "tests/gui/support/user_events.h"
 
 using gui_testing::Settle;
 using gui_testing::TestWindow;
@@ -32,10 +33,7 @@ class FocusKeysTest : public gui_testing::FreshWindowTest {
 
  private:
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus != nullptr);
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-    Settle();
+    QVERIFY(gui_testing::PressKey(key, modifiers));
   }
 };
 

@@ -12,6 +12,7 @@
 #include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
+#include "tests/gui/support/user_events.h"
 
 using gui_testing::Settle;
 using gui_testing::TestWindow;
@@ -29,28 +30,9 @@ class WorkedExampleTest : public gui_testing::FreshWindowTest {
 
  private:
   QString Text(const char* box) const { return window_->Named<QLineEdit>(box)->text(); }
-  void Click(const char* control) {
-    QTest::mouseClick(window_->Named(control), Qt::LeftButton);
-    Settle();
-  }
-  void Type(const char* box, const QString& keys) {
-    Click(box);
-    QTest::keyClicks(window_->Named(box), keys);
-    Settle();
-  }
-  // Opens the list with the mouse and clicks the item in it.
-  void Choose(const char* list, int item) {
-    auto* combo = window_->Named<QComboBox>(list);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QTRY_VERIFY(combo->view()->isVisible());
-    // The list ignores a release that comes too soon after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect rect = combo->view()->visualRect(combo->model()->index(item, 0));
-    QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!combo->view()->isVisible());
-    Settle();
-    QCOMPARE(combo->currentIndex(), item);
-  }
+  void Click(const char* control) { gui_testing::Click(window_->Named(control)); }
+  void Type(const char* box, const QString& keys) { gui_testing::Type(window_->Named(box), keys); }
+  void Choose(const char* list, int item) { QVERIFY(gui_testing::Choose(window_->Named<QComboBox>(list), item)); }
   void FillWorkedExample1() {
     Type("编辑框1", "5000");
     Type("编辑框3", "1980");
