@@ -40,6 +40,8 @@
 #include "loan/controls.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
+#include "tests/gui/support/test_window.h"
+#include "tests/gui/support/user_events.h"
 #include "window/layout.h"
 
 namespace {
@@ -116,43 +118,32 @@ class BenchView : public platform::qt::FormView {
   int ripple = 0;
   std::vector<Write> writes;
   int boxes = 0;
+  bool choiceFailed = false;
 };
 
 // ---- what a user does, as real events ----
 
-void ProcessQueuedEvents() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+using gui_testing::ProcessQueuedEvents;
 
+// The focus given as a click would give it, without the click: a click on a
+// list would open it.
 void Focus(QWidget* widget) {
   widget->setFocus(Qt::MouseFocusReason);
   ProcessQueuedEvents();
 }
 
 void Type(BenchView& view, std::string_view box, const char* keys) {
-  Focus(view.Named(box));
-  QTest::keyClicks(view.Named(box), QString::fromUtf8(keys));
-  ProcessQueuedEvents();
+  gui_testing::Type(view.Named(box), QString::fromUtf8(keys));
 }
 
 void Fill(BenchView& view, std::string_view box, const char* keys) {
-  Type(view, box, keys);
-  QTest::keyClick(view.Named(box), Qt::Key_Tab);
-  ProcessQueuedEvents();
+  gui_testing::Fill(view.Named(box), QString::fromUtf8(keys));
 }
 
-void Click(BenchView& view, std::string_view control) {
-  QTest::mouseClick(view.Named(control), Qt::LeftButton);
-  ProcessQueuedEvents();
-}
+void Click(BenchView& view, std::string_view control) { gui_testing::Click(view.Named(control)); }
 
-// As a pick in the open list would: the box shows the item, then says so.
 void Choose(BenchView& view, std::string_view list, int index) {
-  auto* combo = static_cast<QComboBox*>(view.Named(list));
-  Focus(combo);
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);
-  ProcessQueuedEvents();
+  if (!gui_testing::Choose(static_cast<QComboBox*>(view.Named(list)), index)) view.choiceFailed = true;
 }
 
 // ---- the chains ----
@@ -264,6 +255,7 @@ Bench& Prepare(const std::string& name) {
   bench.box = view.Named(chain.box);
   Focus(bench.box);
   if (view.boxes != 0) bench.error = "a message box opened while setting up";
+  if (view.choiceFailed) bench.error = "a list item could not be chosen";
   if (QApplication::focusWidget() != bench.box) bench.error = "the chain's control does not have the focus";
   if (!bench.box->isEnabled()) bench.error = "the chain's control is disabled";
   if (!bench.error.empty()) return bench;

@@ -261,10 +261,13 @@ TEST(ToTextTest, MatchesPrintfInTheCLocale) {
     // Ordinary money-sized figures too, not only wild exponents.
     values.push_back(static_cast<double>(random() % 100'000'000'000) / 100.0);
   }
+  int failed = 0;
   for (const double value : values) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.13g", value);
-    ASSERT_EQ(ToText(value), expected) << "bits " << std::hex << std::bit_cast<std::uint64_t>(value);
+    const std::string text = ToText(value);
+    EXPECT_EQ(text, expected) << "bits " << std::hex << std::bit_cast<std::uint64_t>(value);
+    if (text != expected && ++failed == 20) break;  // enough to see a pattern, short of flooding the log
   }
 }
 

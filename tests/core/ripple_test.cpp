@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,21 +13,17 @@ namespace {
 
 using namespace loan;
 using testing_support::Driver;
+using testing_support::Message;
+using testing_support::Only;
+using testing_support::RoutineRun;
 using testing_support::TestHost;
-using Trace = std::vector<std::string>;
+using testing_support::TextWrite;
+using testing_support::Trace;
+using testing_support::TraceFilter;
 
-// Keeps only the entries that start with one of the given prefixes.
-Trace Only(const Trace& trace, std::initializer_list<std::string_view> prefixes) {
-  Trace kept;
-  for (const std::string& entry : trace) {
-    if (std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view p) { return entry.starts_with(p); })) {
-      kept.push_back(entry);
-    }
-  }
-  return kept;
+long Count(const Trace& trace, const testing_support::TraceEntry& entry) {
+  return std::count(trace.begin(), trace.end(), entry);
 }
-
-long Count(const Trace& trace, std::string_view entry) { return std::count(trace.begin(), trace.end(), entry); }
 
 TEST(Ripple, StartUp) {
   TestHost host;
@@ -37,14 +32,15 @@ TEST(Ripple, StartUp) {
   host.form = &form;
   EXPECT_TRUE(host.trace.empty()) << "nothing runs while the window is built";
   form.Create();
-  EXPECT_EQ(
-      Only(host.trace, {"On", "编辑框4", "编辑框12", "编辑框16", "编辑框14", "编辑框7"}),
-      (Trace{"OnWindowCreated", "编辑框4=2015", "OnPersonalInputChanged", "编辑框12=", "OnPersonalMaxYearsChanged",
-             "编辑框16=", "OnBaseOrYearsChanged", "编辑框14=0", "编辑框7=", "OnLoanableAmountChanged",
-             "OnDesiredAmountChanged", "编辑框7=", "OnLoanableAmountChanged", "OnDesiredAmountChanged",
-             "编辑框7=", "OnLoanableAmountChanged", "OnDesiredAmountChanged"}));
-  EXPECT_EQ(Count(host.trace, "编辑框10="), 3);
-  EXPECT_EQ(Count(host.trace, "编辑框9="), 3);
+  EXPECT_EQ(Only(host.trace, TraceFilter().AllRoutines().Writes({编辑框4, 编辑框12, 编辑框16, 编辑框14, 编辑框7})),
+            (Trace{RoutineRun("OnWindowCreated"), TextWrite(编辑框4, "2015"), RoutineRun("OnPersonalInputChanged"),
+                   TextWrite(编辑框12, ""), RoutineRun("OnPersonalMaxYearsChanged"), TextWrite(编辑框16, ""),
+                   RoutineRun("OnBaseOrYearsChanged"), TextWrite(编辑框14, "0"), TextWrite(编辑框7, ""),
+                   RoutineRun("OnLoanableAmountChanged"), RoutineRun("OnDesiredAmountChanged"), TextWrite(编辑框7, ""),
+                   RoutineRun("OnLoanableAmountChanged"), RoutineRun("OnDesiredAmountChanged"), TextWrite(编辑框7, ""),
+                   RoutineRun("OnLoanableAmountChanged"), RoutineRun("OnDesiredAmountChanged")}));
+  EXPECT_EQ(Count(host.trace, TextWrite(编辑框10, "")), 3);
+  EXPECT_EQ(Count(host.trace, TextWrite(编辑框9, "")), 3);
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -56,13 +52,18 @@ TEST(Ripple, PersonalYearsOfANewHouse) {
   ASSERT_TRUE(d.Type(编辑框3, "199"));
   d.host().tracing = true;
   ASSERT_TRUE(d.Type(编辑框3, "0"));  // 65 − (2015 − 1990) = 40, capped at 30
-  const Trace trace = Only(
-      d.host().trace, {"OnPersonal", "OnHouse", "OnBase", "编辑框12", "编辑框13", "编辑框16", "编辑框14", "编辑框7"});
-  EXPECT_EQ(trace, (Trace{"OnPersonalInputChanged", "编辑框12=30", "OnPersonalMaxYearsChanged", "编辑框13=30",
-                          "OnHouseMaxYearsChanged", "编辑框16=30", "OnBaseOrYearsChanged", "编辑框14=400000",
-                          "编辑框7=", "编辑框7=", "编辑框16=30", "OnBaseOrYearsChanged", "编辑框14=400000",
-                          "编辑框7=", "编辑框7=", "编辑框7="}));
-  EXPECT_EQ(Count(d.host().trace, "OnLoanableAmountChanged"), 5);
+  const Trace trace = Only(d.host().trace, TraceFilter()
+                                               .Routines({"OnPersonalInputChanged", "OnPersonalMaxYearsChanged",
+                                                          "OnHouseMaxYearsChanged", "OnBaseOrYearsChanged"})
+                                               .Writes({编辑框12, 编辑框13, 编辑框16, 编辑框14, 编辑框7}));
+  EXPECT_EQ(
+      trace,
+      (Trace{RoutineRun("OnPersonalInputChanged"), TextWrite(编辑框12, "30"), RoutineRun("OnPersonalMaxYearsChanged"),
+             TextWrite(编辑框13, "30"), RoutineRun("OnHouseMaxYearsChanged"), TextWrite(编辑框16, "30"),
+             RoutineRun("OnBaseOrYearsChanged"), TextWrite(编辑框14, "400000"), TextWrite(编辑框7, ""),
+             TextWrite(编辑框7, ""), TextWrite(编辑框16, "30"), RoutineRun("OnBaseOrYearsChanged"),
+             TextWrite(编辑框14, "400000"), TextWrite(编辑框7, ""), TextWrite(编辑框7, ""), TextWrite(编辑框7, "")}));
+  EXPECT_EQ(Count(d.host().trace, RoutineRun("OnLoanableAmountChanged")), 5);
 }
 
 TEST(Ripple, RefusedDesiredAmountRunsItsRoutineOnceMoreNested) {
@@ -73,9 +74,10 @@ TEST(Ripple, RefusedDesiredAmountRunsItsRoutineOnceMoreNested) {
   ASSERT_TRUE(d.Type(编辑框8, "17000"));
   d.host().tracing = true;
   d.Type(编辑框8, "0");
-  EXPECT_EQ(Only(d.host().trace, {"On", "message", "编辑框8", "编辑框9", "编辑框10"}),
-            (Trace{"OnDesiredAmountChanged", "message:贷款金额要小于可贷款金额", "编辑框8=", "OnDesiredAmountChanged",
-                   "编辑框10=", "编辑框9=", "编辑框10=", "编辑框9="}));
+  EXPECT_EQ(Only(d.host().trace, TraceFilter().AllRoutines().Writes({编辑框8, 编辑框9, 编辑框10}).Messages()),
+            (Trace{RoutineRun("OnDesiredAmountChanged"), Message("贷款金额要小于可贷款金额"), TextWrite(编辑框8, ""),
+                   RoutineRun("OnDesiredAmountChanged"), TextWrite(编辑框10, ""), TextWrite(编辑框9, ""),
+                   TextWrite(编辑框10, ""), TextWrite(编辑框9, "")}));
   EXPECT_EQ(d.form().Focus(), d.Index(按钮1));
 }
 
@@ -87,9 +89,10 @@ TEST(Ripple, LeavingTheYearBuiltWithZero) {
   ASSERT_TRUE(d.Type(编辑框5, "0"));
   d.host().tracing = true;
   d.Tab();
-  EXPECT_EQ(Only(d.host().trace, {"OnBuild", "message", "编辑框5"}),
-            (Trace{"编辑框5=", "OnBuildYearChanged", "OnBuildYearLostFocus", "message:请填写正确的年限",
-                   "编辑框5=", "OnBuildYearChanged"}));
+  EXPECT_EQ(Only(d.host().trace,
+                 TraceFilter().Routines({"OnBuildYearChanged", "OnBuildYearLostFocus"}).Writes({编辑框5}).Messages()),
+            (Trace{TextWrite(编辑框5, ""), RoutineRun("OnBuildYearChanged"), RoutineRun("OnBuildYearLostFocus"),
+                   Message("请填写正确的年限"), TextWrite(编辑框5, ""), RoutineRun("OnBuildYearChanged")}));
   EXPECT_EQ(d.form().Focus(), d.Index(单选框2));
   EXPECT_TRUE(d.form().IsChecked(单选框1)) << "a focus move clicks nothing";
   EXPECT_EQ(d.Text(编辑框2), "4000");
@@ -107,7 +110,7 @@ TEST(Ripple, RefusedYearDoesNotLeaveTheBoxClickedInto) {
   EXPECT_FALSE(d.Focus(编辑框2));
   EXPECT_EQ(d.host().messages, std::vector<std::string>{"请填写正确的年限"});
   EXPECT_EQ(d.Text(编辑框2), "0");
-  EXPECT_TRUE(Only(d.host().trace, {"编辑框2="}).empty()) << "编辑框2 was normalised";
+  EXPECT_TRUE(Only(d.host().trace, TraceFilter().Writes({编辑框2})).empty()) << "编辑框2 was normalised";
   EXPECT_EQ(d.form().Focus(), d.Index(单选框2));
 }
 
@@ -120,10 +123,15 @@ TEST(Ripple, NewHouseWritesInItsOrder) {
   ASSERT_EQ(d.Text(编辑框11), "0.6");
   d.host().tracing = true;
   ASSERT_TRUE(d.Click(单选框4));
-  EXPECT_EQ(Only(d.host().trace, {"OnNew", "OnBuild", "OnPrice", "OnHouse", "编辑框5", "编辑框13", "编辑框11"}),
-            (Trace{"OnNewHouseClicked", "编辑框5=", "OnBuildYearChanged", "编辑框13=", "OnHouseMaxYearsChanged",
-                   "编辑框11=", "OnPriceOrRatioChanged", "编辑框13=", "OnHouseMaxYearsChanged",
-                   "编辑框11=", "OnPriceOrRatioChanged"}));
+  EXPECT_EQ(
+      Only(d.host().trace, TraceFilter()
+                               .Routines({"OnNewHouseClicked", "OnNewHouseLoanCountChanged", "OnBuildYearChanged",
+                                          "OnBuildYearLostFocus", "OnPriceOrRatioChanged", "OnHouseMaxYearsChanged"})
+                               .Writes({编辑框5, 编辑框13, 编辑框11})),
+      (Trace{RoutineRun("OnNewHouseClicked"), TextWrite(编辑框5, ""), RoutineRun("OnBuildYearChanged"),
+             TextWrite(编辑框13, ""), RoutineRun("OnHouseMaxYearsChanged"), TextWrite(编辑框11, ""),
+             RoutineRun("OnPriceOrRatioChanged"), TextWrite(编辑框13, ""), RoutineRun("OnHouseMaxYearsChanged"),
+             TextWrite(编辑框11, ""), RoutineRun("OnPriceOrRatioChanged")}));
   EXPECT_EQ(d.form().Selection(组合框4), -1);
   EXPECT_EQ(d.form().Selection(组合框5), -1);
 }

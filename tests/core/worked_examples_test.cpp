@@ -70,8 +70,8 @@ TEST(WorkedExamples, CoupleSecondHandHouse) {
   };
   for (const Case& c : {Case{"450000", "15年", "9年"}, Case{"500000", "15年", "10年"}}) {
     SCOPED_TRACE(c.desired);
-    ASSERT_TRUE(d.Clear(编辑框8));
-    ASSERT_TRUE(d.Type(编辑框8, c.desired));
+    EXPECT_TRUE(d.Clear(编辑框8));
+    EXPECT_TRUE(d.Type(编辑框8, c.desired));
     EXPECT_EQ(d.Text(编辑框10), c.most);
     EXPECT_EQ(d.Text(编辑框9), c.least);
   }

@@ -9,19 +9,18 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
+#include "tests/gui/support/user_events.h"
 
 using gui_testing::ProcessQueuedEvents;
 using gui_testing::TestWindow;
 
-class FocusKeysTest : public QObject {
+class FocusKeysTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void tabCycle_data();
   void tabCycle();
@@ -38,14 +37,8 @@ class FocusKeysTest : public QObject {
 
  private:
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus != nullptr);
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-    ProcessQueuedEvents();
+    QVERIFY(gui_testing::PressKey(key, modifiers));
   }
-
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
 void FocusKeysTest::tabCycle_data() {
@@ -70,14 +63,21 @@ void FocusKeysTest::tabCycle() {
     for (int i = 0; i < form.ControlCount(); ++i) form.SetDisabled(form.Spec(i).name, false);
   }
   QCOMPARE(window_->FocusName(), cycle.first());
+  // The whole walk is compared at once, so one wrong stop still shows the rest.
+  QStringList forward;
   for (int step = 1; step <= cycle.size(); ++step) {
     Key(Qt::Key_Tab);
-    QCOMPARE(window_->FocusName(), cycle[step % cycle.size()]);
+    forward << window_->FocusName();
   }
+  QStringList rotated = cycle.mid(1);
+  rotated << cycle.first();
+  QCOMPARE(forward, rotated);
+  QStringList backward;
   for (int step = cycle.size() - 1; step >= 0; --step) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(window_->FocusName(), cycle[step]);
+    backward << window_->FocusName();
   }
+  QCOMPARE(backward, QStringList(cycle.rbegin(), cycle.rend()));
 }
 
 void FocusKeysTest::tabChecksNoRadioBox() {
@@ -124,11 +124,13 @@ void FocusKeysTest::arrowsWrapWithinTheGroup() {
   QCOMPARE(window_->OuterRuns(routine.toStdString()), 1);
   // Exactly the target is checked in its group, in the form and on screen.
   auto* target = window_->Named<QRadioButton>(to.toStdString());
+  QStringList onScreen, inForm;
   for (auto* radio : target->parentWidget()->findChildren<QRadioButton*>()) {
-    const bool checked = radio == target;
-    QCOMPARE(radio->isChecked(), checked);
-    QCOMPARE(window_->form().IsChecked(radio->objectName().toStdString()), checked);
+    if (radio->isChecked()) onScreen << radio->objectName();
+    if (window_->form().IsChecked(radio->objectName().toStdString())) inForm << radio->objectName();
   }
+  QCOMPARE(onScreen, QStringList{to});
+  QCOMPARE(inForm, QStringList{to});
 }
 
 void FocusKeysTest::escapeClosesFromAnyControl_data() {

@@ -1,6 +1,8 @@
 // The window the view builds from the layout: where each widget stands, what
 // lies on top, borders, colours, fonts, the labels that name the boxes, the
 // lists, the picture and the window's own properties.
+#include "window/layout.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -24,6 +26,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/jpeg_picture.h"
 #include "platform/qt/window_placement.h"
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
@@ -56,14 +59,12 @@ bool InkOutside(const QFont& font, const QString& text, QSize room) {
 using platform::ControlKind;
 using platform::qt::ToQString;
 
-class LayoutTest : public QObject {
+class LayoutTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() { QVERIFY(gui_testing::Open(boxes_, window_)); }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
+  void everyControlIsAWidgetOfItsContainer_data();
   void everyControlIsAWidgetOfItsContainer();
   void positionOnTheWindow_data();
   void positionOnTheWindow();
@@ -89,25 +90,29 @@ class LayoutTest : public QObject {
   void windowProperties();
   void centredByWholeNumberDivision_data();
   void centredByWholeNumberDivision();
-
- private:
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
-void LayoutTest::everyControlIsAWidgetOfItsContainer() {
-  const platform::Form& form = window_->form();
-  for (int i = 0; i < form.ControlCount(); ++i) {
-    const QString name = ToQString(form.Spec(i).name);
-    QWidget* widget = window_->Named(name.toStdString());
-    QVERIFY2(widget != nullptr, qPrintable(name));
-    const int container = form.ContainerOf(i);
-    QWidget* parent = container == platform::kNoControl ? window_.get() : window_->Widget(container);
-    QCOMPARE(widget->parentWidget(), parent);
-    const platform::Rect& r = form.Spec(i).rect;
-    QCOMPARE(widget->geometry(), QRect(r.left, r.top, r.width, r.height));
-    QVERIFY2(widget->isVisible(), qPrintable(name));
+void LayoutTest::everyControlIsAWidgetOfItsContainer_data() {
+  QTest::addColumn<QString>("control");
+  for (const platform::ControlSpec& spec : window::BuiltInLayout().controls) {
+    const QString name = ToQString(spec.name);
+    QTest::newRow(qPrintable(name)) << name;
   }
+}
+
+void LayoutTest::everyControlIsAWidgetOfItsContainer() {
+  QFETCH(QString, control);
+  const platform::Form& form = window_->form();
+  const int i = form.IndexOf(control.toStdString());
+  QVERIFY(i != platform::kNoControl);
+  QWidget* widget = window_->Named(control.toStdString());
+  QVERIFY(widget != nullptr);
+  const int container = form.ContainerOf(i);
+  QWidget* parent = container == platform::kNoControl ? window_.get() : window_->Widget(container);
+  QCOMPARE(widget->parentWidget(), parent);
+  const platform::Rect& r = form.Spec(i).rect;
+  QCOMPARE(widget->geometry(), QRect(r.left, r.top, r.width, r.height));
+  QVERIFY(widget->isVisible());
 }
 
 void LayoutTest::positionOnTheWindow_data() {
@@ -131,16 +136,18 @@ void LayoutTest::positionOnTheWindow() {
 void LayoutTest::theFirstInTheListLiesOnTop() {
   // Among siblings Qt draws later children on top.
   const platform::Form& form = window_->form();
+  QStringList beneath;
   for (int a = 0; a < form.ControlCount(); ++a) {
     for (int b = a + 1; b < form.ControlCount(); ++b) {
       QWidget* upper = window_->Widget(a);
       QWidget* lower = window_->Widget(b);
       if (upper->parentWidget() != lower->parentWidget()) continue;
       const QObjectList& stack = upper->parentWidget()->children();
-      QVERIFY2(stack.indexOf(upper) > stack.indexOf(lower),
-               qPrintable(upper->objectName() + " beneath " + lower->objectName()));
+      if (stack.indexOf(upper) <= stack.indexOf(lower))
+        beneath << upper->objectName() + " beneath " + lower->objectName();
     }
   }
+  QCOMPARE(beneath, QStringList{});
 }
 
 void LayoutTest::borders_data() {
@@ -341,10 +348,12 @@ void LayoutTest::listsOpenBelowWithEveryItem() {
   QTRY_VERIFY(combo->view()->isVisible());
   const QWidget* list = combo->view()->window();
   QVERIFY(list->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+  QStringList hidden;
   for (int item = 0; item < combo->count(); ++item) {
     const QRect rect = combo->view()->visualRect(combo->model()->index(item, 0));
-    QVERIFY2(combo->view()->viewport()->rect().contains(rect), qPrintable(combo->itemText(item)));
+    if (!combo->view()->viewport()->rect().contains(rect)) hidden << combo->itemText(item);
   }
+  QCOMPARE(hidden, QStringList{});
   combo->hidePopup();
   QCOMPARE(combo->currentIndex(), -1);
 }
@@ -433,10 +442,12 @@ void LayoutTest::windowProperties() {
   // windows from standing left of the screen.
   if (screen.width() >= 809) QCOMPARE(window_->frameGeometry().left(), centred.x());
   QCOMPARE(window_->windowIcon().pixmap(64, 64).size(), QSize(64, 64));
+  QStringList defaults;
   for (auto* button : window_->findChildren<QPushButton*>()) {
-    QVERIFY(!button->autoDefault());
-    QVERIFY(!button->isDefault());
+    if (button->autoDefault()) defaults << button->objectName() + " auto-default";
+    if (button->isDefault()) defaults << button->objectName() + " default";
   }
+  QCOMPARE(defaults, QStringList{});
 }
 
 void LayoutTest::centredByWholeNumberDivision_data() {

@@ -12,6 +12,7 @@
 #include <QTestEventList>
 #include <memory>
 
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
 
@@ -27,11 +28,10 @@ constexpr const char* kRoutine = "OnBaseOrYearsChanged";
 
 }  // namespace
 
-class WholeNumberInputTest : public QObject {
+class WholeNumberInputTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
   void init() {
     QVERIFY(gui_testing::Open(boxes_, window_));
     box_ = window_->Named<QLineEdit>(kBox);
@@ -40,7 +40,6 @@ class WholeNumberInputTest : public QObject {
     QCOMPARE(window_->FocusName(), QString::fromUtf8(kBox));
     window_->ForgetRuns();
   }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
 
   void typing_data();
   void typing();
@@ -54,8 +53,6 @@ class WholeNumberInputTest : public QObject {
   void dropsAreRefused();
 
  private:
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
   QLineEdit* box_ = nullptr;
 };
 

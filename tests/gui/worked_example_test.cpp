@@ -9,22 +9,18 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/gui/support/fresh_window_test.h"
 #include "tests/gui/support/message_boxes.h"
 #include "tests/gui/support/test_window.h"
+#include "tests/gui/support/user_events.h"
 
 using gui_testing::ProcessQueuedEvents;
 using gui_testing::TestWindow;
 
-class WorkedExampleTest : public QObject {
+class WorkedExampleTest : public gui_testing::FreshWindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { gui_testing::SetUpApplication(); }
-  void init() {
-    QVERIFY(gui_testing::Open(boxes_, window_));  // the clock reads 2015
-  }
-  void cleanup() { gui_testing::CloseAndCheck(boxes_, window_); }
-
   void workedExample1_data();
   void workedExample1();
   void aDesiredAmountAboveTheLoanableIsRefused();
@@ -34,28 +30,9 @@ class WorkedExampleTest : public QObject {
 
  private:
   QString Text(const char* box) const { return window_->Named<QLineEdit>(box)->text(); }
-  void Click(const char* control) {
-    QTest::mouseClick(window_->Named(control), Qt::LeftButton);
-    ProcessQueuedEvents();
-  }
-  void Type(const char* box, const QString& keys) {
-    Click(box);
-    QTest::keyClicks(window_->Named(box), keys);
-    ProcessQueuedEvents();
-  }
-  // Opens the list with the mouse and clicks the item in it.
-  void Choose(const char* list, int item) {
-    auto* combo = window_->Named<QComboBox>(list);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QTRY_VERIFY(combo->view()->isVisible());
-    // The list ignores a release that comes too soon after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect rect = combo->view()->visualRect(combo->model()->index(item, 0));
-    QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!combo->view()->isVisible());
-    ProcessQueuedEvents();
-    QCOMPARE(combo->currentIndex(), item);
-  }
+  void Click(const char* control) { gui_testing::Click(window_->Named(control)); }
+  void Type(const char* box, const QString& keys) { gui_testing::Type(window_->Named(box), keys); }
+  void Choose(const char* list, int item) { QVERIFY(gui_testing::Choose(window_->Named<QComboBox>(list), item)); }
   void FillWorkedExample1() {
     Type("编辑框1", "5000");
     Type("编辑框3", "1980");
@@ -66,9 +43,6 @@ class WorkedExampleTest : public QObject {
     Type("编辑框6", "600000");
     Click("按钮1");
   }
-
-  std::unique_ptr<gui_testing::MessageBoxes> boxes_;
-  std::unique_ptr<TestWindow> window_;
 };
 
 void WorkedExampleTest::workedExample1_data() {

@@ -1,5 +1,8 @@
 #include "tests/support/driver.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/whole_number.h"
@@ -10,20 +13,94 @@ namespace testing_support {
 using platform::ControlKind;
 using platform::kNoControl;
 
+TraceEntry RoutineRun(std::string_view routine) { return {TraceEntry::Kind::RoutineRun, std::string(routine), {}}; }
+
+TraceEntry TextWrite(std::string_view control, std::string_view text) {
+  return {TraceEntry::Kind::TextWrite, std::string(control), std::string(text)};
+}
+
+TraceEntry Message(std::string_view text) { return {TraceEntry::Kind::Message, {}, std::string(text)}; }
+
+std::ostream& operator<<(std::ostream& out, const TraceEntry& entry) {
+  switch (entry.kind) {
+    case TraceEntry::Kind::RoutineRun:
+      return out << "run " << entry.name;
+    case TraceEntry::Kind::TextWrite:
+      return out << "write " << entry.name << "=\"" << entry.text << '"';
+    case TraceEntry::Kind::Message:
+      return out << "message \"" << entry.text << '"';
+  }
+  return out;
+}
+
+TraceFilter& TraceFilter::AllRoutines() {
+  allRoutines_ = true;
+  return *this;
+}
+
+TraceFilter& TraceFilter::Routines(std::initializer_list<std::string_view> names) {
+  routines_.insert(routines_.end(), names);
+  return *this;
+}
+
+TraceFilter& TraceFilter::Writes(std::initializer_list<std::string_view> controls) {
+  controls_.insert(controls_.end(), controls);
+  return *this;
+}
+
+TraceFilter& TraceFilter::Messages() {
+  messages_ = true;
+  return *this;
+}
+
+bool TraceFilter::Keeps(const TraceEntry& entry) const {
+  const auto named = [&](const std::vector<std::string_view>& names) {
+    return std::find(names.begin(), names.end(), entry.name) != names.end();
+  };
+  switch (entry.kind) {
+    case TraceEntry::Kind::RoutineRun:
+      return allRoutines_ || named(routines_);
+    case TraceEntry::Kind::TextWrite:
+      return named(controls_);
+    case TraceEntry::Kind::Message:
+      return messages_;
+  }
+  return false;
+}
+
+Trace Only(const Trace& trace, const TraceFilter& filter) {
+  Trace kept;
+  std::copy_if(trace.begin(), trace.end(), std::back_inserter(kept),
+               [&](const TraceEntry& entry) { return filter.Keeps(entry); });
+  return kept;
+}
+
+std::vector<std::string> WritesTo(const Trace& trace, std::string_view control) {
+  std::vector<std::string> texts;
+  for (const TraceEntry& entry : trace) {
+    if (entry.kind == TraceEntry::Kind::TextWrite && entry.name == control) texts.push_back(entry.text);
+  }
+  return texts;
+}
+
+int RunsOf(const Trace& trace, std::string_view routine) {
+  return static_cast<int>(std::count(trace.begin(), trace.end(), RoutineRun(routine)));
+}
+
 void TestHost::ShowMessageBox(std::string_view text) {
   messages.emplace_back(text);
-  if (tracing) trace.push_back("message:" + std::string(text));
+  if (tracing) trace.push_back(Message(text));
   if (whileBoxOpen) whileBoxOpen(text);
 }
 
 void TestHost::ControlChanged(int control, platform::Property what) {
   if (!tracing || what != platform::Property::Text || form == nullptr) return;
-  trace.push_back(std::string(form->Spec(control).name) + "=" + form->State(control).text);
+  trace.push_back(TextWrite(form->Spec(control).name, form->State(control).text));
 }
 
 void TestHost::RoutineStarted(std::string_view routine, int depth) {
   if (depth > deepestNesting) deepestNesting = depth;
-  if (tracing) trace.emplace_back(routine);
+  if (tracing) trace.push_back(RoutineRun(routine));
 }
 
 void TestHost::RoutineEnded(std::string_view, int) {}

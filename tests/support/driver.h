@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,42 @@
 #include "platform/form.h"
 
 namespace testing_support {
+
+// One step of what the form did, recorded as data so that a test matches a
+// control or a routine by its whole name.
+struct TraceEntry {
+  enum class Kind { RoutineRun, TextWrite, Message };
+  Kind kind = Kind::RoutineRun;
+  std::string name;  // the routine, or the control written; empty for a message
+  std::string text;  // the text written, or the message shown
+  bool operator==(const TraceEntry&) const = default;
+};
+using Trace = std::vector<TraceEntry>;
+
+TraceEntry RoutineRun(std::string_view routine);
+TraceEntry TextWrite(std::string_view control, std::string_view text);
+TraceEntry Message(std::string_view text);
+std::ostream& operator<<(std::ostream& out, const TraceEntry& entry);
+
+// The parts of a trace a test looks at; the rest is dropped.
+class TraceFilter {
+ public:
+  TraceFilter& AllRoutines();
+  TraceFilter& Routines(std::initializer_list<std::string_view> names);
+  TraceFilter& Writes(std::initializer_list<std::string_view> controls);
+  TraceFilter& Messages();
+  bool Keeps(const TraceEntry& entry) const;
+
+ private:
+  bool allRoutines_ = false;
+  std::vector<std::string_view> routines_;
+  std::vector<std::string_view> controls_;
+  bool messages_ = false;
+};
+Trace Only(const Trace& trace, const TraceFilter& filter);
+// The texts written into one control, in order.
+std::vector<std::string> WritesTo(const Trace& trace, std::string_view control);
+int RunsOf(const Trace& trace, std::string_view routine);
 
 class TestHost : public platform::FormHost {
  public:
@@ -26,9 +64,9 @@ class TestHost : public platform::FormHost {
   std::vector<std::string> messages;  // every box shown, in order
   // Runs while a box is open, before the user presses OK.
   std::function<void(std::string_view)> whileBoxOpen;
-  // With tracing on: "Routine" for each run and "控件=text" for each text write.
+  // With tracing on: each routine run, text write and message, in order.
   bool tracing = false;
-  std::vector<std::string> trace;
+  Trace trace;
   int deepestNesting = 0;
   const platform::Form* form = nullptr;
 };
