@@ -131,7 +131,7 @@ std::string Generator::DesiredAmount(const Oracle& o) {
     case 9:
       return std::string(random_.Pick(std::array<std::string_view, 5>{"0", "-5", "-", "00", "1"}));
     case 10:
-      return "0" + std::to_string(top + random_.Below(3));  // leading zero, cut at six keys
+      return std::string("0").append(std::to_string(top + random_.Below(3)));  // leading zero, cut at six keys
     default:
       return random_.Digits(random_.Between(1, 6));
   }

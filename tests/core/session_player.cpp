@@ -190,9 +190,9 @@ class Checker {
     const std::vector<std::string>& shown = d_.host().messages;
     if (shown != o_.Messages()) {
       std::string detail = "window showed";
-      for (const std::string& m : shown) detail += " " + Quote(m);
+      for (const std::string& m : shown) detail.append(" ").append(Quote(m));
       detail += "; model";
-      for (const std::string& m : o_.Messages()) detail += " " + Quote(m);
+      for (const std::string& m : o_.Messages()) detail.append(" ").append(Quote(m));
       Expect(false, "message boxes", detail);
     }
   }
