@@ -6,6 +6,7 @@
 #include "app/fatal_errors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/toolkit_setup.h"
 #include "window/layout.h"
 
 namespace {
@@ -21,7 +22,9 @@ int ProgramEntry(int& argc, char** argv) {
   app::InstallFatalErrorHandler(argc, argv);
   QApplication application(argc, argv);
   QApplication::setFont(platform::qt::DefaultGuiFont());
+  platform::qt::SetUpToolkit();
   const platform::Layout& layout = window::BuiltInLayout();
+  platform::qt::WarnWithoutCoveringFace(layout);
 
   // 2. Round to nearest, extended precision, every exception masked.
   std::fesetenv(FE_DFL_ENV);
