@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "platform/qt/accessible_radio_box.h"
+#include "platform/qt/accessible_interfaces.h"
 
 namespace platform::qt {
 
@@ -33,7 +33,7 @@ void LoadToolkitTranslations() {
 
 void SetUpToolkit() {
   LoadToolkitTranslations();
-  InstallAccessibleRadioBoxes();
+  InstallAccessibleInterfaces();
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 // What assistive tools are told through the toolkit's accessibility
 // interface: radio boxes are radio buttons whose checked state follows the
-// form, whose press action goes through the form, and the picture has a name.
+// form, whose press action goes through the form; the window is a window,
+// and the picture has a name.
 #include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
@@ -31,7 +32,8 @@ class AccessibilityTest : public QObject {
   void radioBoxesAreRadioButtons();
   void checkedFollowsTheForm_data();
   void checkedFollowsTheForm();
-  void thePictureIsNamedByWhatItSays();
+  void theWindowAndThePictureAreNamed_data();
+  void theWindowAndThePictureAreNamed();
 
  private:
   QAccessibleInterface* Interface(const QString& control) const {
@@ -118,11 +120,26 @@ void AccessibilityTest::checkedFollowsTheForm() {
   }
 }
 
-void AccessibilityTest::thePictureIsNamedByWhatItSays() {
-  QAccessibleInterface* picture = Interface("图片框1");
-  QVERIFY(picture != nullptr);
-  QCOMPARE(picture->role(), QAccessible::Graphic);
-  QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("扫描二维码了解公积金贷款更多你不知道的事"));
+void AccessibilityTest::theWindowAndThePictureAreNamed_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("the window")
+      << "" << int(QAccessible::Window)
+      << "2015年4月20日新政版，本计算程序只提供住房公积金贷款，可贷额度和年限预测，不作为贷款依据";
+  QTest::newRow("the picture, by what it says")
+      << "图片框1" << int(QAccessible::Graphic) << "扫描二维码了解公积金贷款更多你不知道的事";
+}
+
+void AccessibilityTest::theWindowAndThePictureAreNamed() {
+  QFETCH(QString, control);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  QAccessibleInterface* shown =
+      control.isEmpty() ? QAccessible::queryAccessibleInterface(window_.get()) : Interface(control);
+  QVERIFY(shown != nullptr);
+  QCOMPARE(int(shown->role()), role);
+  QCOMPARE(shown->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,8 +1,10 @@
-#include "platform/qt/accessible_radio_box.h"
+#include "platform/qt/accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRadioButton>
+
+#include "platform/qt/form_view.h"
 
 namespace platform::qt {
 
@@ -43,14 +45,17 @@ class AccessibleRadioBox : public QAccessibleWidget {
   QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* RadioBoxInterface(const QString& className, QObject* object) {
-  if (className != QLatin1String("QRadioButton")) return nullptr;
-  auto* radio = qobject_cast<QRadioButton*>(object);
-  return radio == nullptr ? nullptr : new AccessibleRadioBox(radio);
+QAccessibleInterface* Interface(const QString& className, QObject* object) {
+  if (className == QLatin1String("QRadioButton")) {
+    if (auto* radio = qobject_cast<QRadioButton*>(object)) return new AccessibleRadioBox(radio);
+  } else if (className == QLatin1String(FormView::staticMetaObject.className())) {
+    if (auto* view = qobject_cast<FormView*>(object)) return new QAccessibleWidget(view, QAccessible::Window);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void InstallAccessibleRadioBoxes() { QAccessible::installFactory(RadioBoxInterface); }
+void InstallAccessibleInterfaces() { QAccessible::installFactory(Interface); }
 
 }  // namespace platform::qt
