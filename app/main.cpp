@@ -5,6 +5,7 @@
 #include "app/fatal_errors.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/toolkit_setup.h"
 #include "window/layout.h"
 
 namespace {
@@ -22,7 +23,9 @@ int ProgramEntry(int& argc, char** argv) {
   app::EndUnlessDisplaySet(argc, argv);
   QApplication application(argc, argv);
   QApplication::setFont(platform::qt::DefaultGuiFont());
+  platform::qt::SetUpToolkit();
   const platform::Layout& layout = window::BuiltInLayout();
+  platform::qt::WarnWithoutCoveringFace(layout);
 
   // The routines' figures are worked out in x87 extended precision, rounded
   // to nearest, with every exception masked.

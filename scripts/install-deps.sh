@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg62-turbo-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   fonts-noto-cjk
   xvfb xauth x11-apps imagemagick
   libxcb-damage0-dev

@@ -27,7 +27,9 @@ QSize TallerItems::sizeHint(const QStyleOptionViewItem& option, const QModelInde
 
 void UseListBelowStyle() {
   if (qobject_cast<ListBelowStyle*>(QApplication::style()) != nullptr) return;
-  QApplication::setStyle(new ListBelowStyle);
+  // Over the style in use, not a fresh default: the user's choice of style
+  // (-style, the desktop's theme) stays in force for everything but the lists.
+  QApplication::setStyle(new ListBelowStyle(QApplication::style()));
 }
 
 void ShapeList(QComboBox& combo, int extraItemHeight) {

@@ -134,6 +134,7 @@ QWidget* CreatePicture(QWidget* parent) {
     std::fprintf(stderr, "%s: %s\n", kPictureResource, qPrintable(why));
   } else {
     picture->setPixmap(QPixmap::fromImage(decoded.image));
+    picture->setAccessibleName(QString::fromUtf8(kPictureText));
   }
   return picture;
 }

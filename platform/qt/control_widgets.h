@@ -13,6 +13,9 @@ namespace platform::qt {
 
 // The built-in picture that a picture box shows.
 inline constexpr const char* kPictureResource = ":/picture.jpg";
+// What the picture says, for those who cannot see it: the four lines of text
+// that resources/draw.sh set above the QR code.
+inline constexpr const char* kPictureText = "扫描二维码了解公积金贷款更多你不知道的事";
 
 QString ToQString(std::string_view text);
 

@@ -1,8 +1,14 @@
 #include "platform/qt/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
+#include <QSet>
 #include <QStringList>
+#include <cstdio>
+
+#include "platform/qt/control_widgets.h"
 
 namespace platform::qt {
 
@@ -13,6 +19,26 @@ const QString kDefaultFace = QStringLiteral("Noto Sans CJK SC");
 // Closest in spirit to a FangSong face among those that have simplified forms.
 const QString kSerifFace = QStringLiteral("Noto Serif CJK SC");
 constexpr int kDefaultPixelHeight = 12;
+// The digits of the numbers the routines write.
+const QString kDigits = QStringLiteral("0123456789.");
+
+// Every character the window shows at start-up, once each.
+QString LayoutCharacters(const Layout& layout) {
+  QString all = ToQString(layout.window.caption) + kDigits;
+  for (const ControlSpec& spec : layout.controls) {
+    all += ToQString(spec.text);
+    for (const ComboItem& item : spec.items) all += ToQString(item.caption);
+  }
+  QSet<char32_t> seen;
+  QList<char32_t> characters;
+  for (const char32_t c : all.toUcs4()) {
+    if (QChar::isPrint(c) && !QChar::isSpace(c) && !seen.contains(c)) {
+      seen.insert(c);
+      characters.append(c);
+    }
+  }
+  return QString::fromUcs4(characters.constData(), characters.size());
+}
 
 }  // namespace
 
@@ -25,12 +51,30 @@ QFont DefaultGuiFont() {
 bool FaceCovers(const QFont& font, const QString& text) {
   QFont single = font;
   single.setStyleStrategy(QFont::NoFontMerging);
+  // With no font installed at all the toolkit draws with a stand-in that has
+  // no family and claims every character, drawing each as a box.
+  if (QFontInfo(single).family().isEmpty()) return false;
   const QRawFont raw = QRawFont::fromFont(single);
   if (!raw.isValid()) return false;
   for (const char32_t c : text.toUcs4()) {
     if (!raw.supportsCharacter(c)) return false;
   }
   return true;
+}
+
+void WarnWithoutCoveringFace(const Layout& layout) {
+  const QString characters = LayoutCharacters(layout);
+  // The default face answers at once where the fonts are as they should be.
+  if (FaceCovers(DefaultGuiFont(), characters)) return;
+  for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+    if (FaceCovers(QFont(family), characters)) return;
+  }
+  // In ASCII: a terminal on a system without Chinese faces could not show
+  // Han characters either.
+  std::fprintf(stderr,
+               "%s: no installed font has the window's Chinese characters, which will show as boxes "
+               "(install the Debian package fonts-noto-cjk)\n",
+               qPrintable(QCoreApplication::applicationName()));
 }
 
 QFont FontFor(const FontSpec& spec, const QString& caption) {

@@ -22,4 +22,8 @@ QFont FontFor(const FontSpec& spec, const QString& caption);
 // character of the text.
 bool FaceCovers(const QFont& font, const QString& text);
 
+// Says so on standard error, in one line, when no installed face has every
+// character of the layout's texts: the window would draw them as boxes.
+void WarnWithoutCoveringFace(const Layout& layout);
+
 }  // namespace platform::qt

@@ -32,6 +32,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 const QString kMessageBoxTitle = QStringLiteral("信息：");
+const QString kMessageBoxOk = QStringLiteral("确定");
 const QString kIconResource = QStringLiteral(":/icon.png");
 
 int ArrowStep(int key) {
@@ -177,6 +178,11 @@ bool FormView::event(QEvent* event) {
 void FormView::ShowMessageBox(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, kMessageBoxTitle, ToQString(text), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  // The box's own word, catalogue or none, and no picture on the button: the
+  // box has none either.
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  ok->setText(kMessageBoxOk);
+  ok->setIcon(QIcon());
   ++boxesShown_;
   box.exec();
 }

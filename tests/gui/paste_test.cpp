@@ -88,10 +88,12 @@ QMimeData* Offered(Clipboard kind) {
   return data;
 }
 
-// The menu item a text area names, or the one a line edit labels, Paste.
+// The menu item a text area names, or the one a line edit labels Paste in
+// the toolkit's language of the moment.
 QAction* PasteItem(const QMenu& menu) {
+  const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
   for (QAction* action : menu.actions()) {
-    if (action->objectName() == QStringLiteral("edit-paste") || action->text().startsWith(QStringLiteral("&Paste"))) {
+    if (action->objectName() == QStringLiteral("edit-paste") || action->text().section(u'\t', 0, 0) == label) {
       return action;
     }
   }

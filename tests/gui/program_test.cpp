@@ -1,10 +1,15 @@
 // The program as a whole, run as its own process: on an X display its window
 // opens centred, and Esc or the close box end the process with exit code 0;
 // without a display it says so and ends with the fatal-error code, without
-// a crash.
+// a crash; without a Chinese font or the toolkit's catalogue it says so in a
+// line and opens its window all the same.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/gui/support/x_session.h"
@@ -27,6 +32,18 @@ QProcessEnvironment ProgramEnvironment(const QString& display) {
   return environment;
 }
 
+// The lines of the text that name the package.
+int LinesNaming(const QString& text, const QString& package) {
+  int lines = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines += line.contains(package) ? 1 : 0;
+  return lines;
+}
+
+bool WriteFile(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 }  // namespace
 
 class ProgramTest : public QObject {
@@ -42,6 +59,8 @@ class ProgramTest : public QObject {
   void closingTheWindowEndsTheProgram();
   void withoutADisplayItSaysSo_data();
   void withoutADisplayItSaysSo();
+  void whatIsMissingAtStartUpIsNamed_data();
+  void whatIsMissingAtStartUpIsNamed();
 
  private:
   gui_testing::XSession x_;
@@ -87,6 +106,52 @@ void ProgramTest::withoutADisplayItSaysSo() {
   const QString error = QString::fromUtf8(program.readAllStandardError());
   QVERIFY2(error.contains(QStringLiteral("载入启动窗口失败")), qPrintable(error));
   QVERIFY2(error.contains(QStringLiteral("display"), Qt::CaseInsensitive), qPrintable(error));
+}
+
+void ProgramTest::whatIsMissingAtStartUpIsNamed_data() {
+  QTest::addColumn<bool>("withFonts");
+  QTest::addColumn<bool>("withCatalogue");
+  QTest::newRow("everything installed") << true << true;
+  QTest::newRow("no font at all") << false << true;
+  QTest::newRow("no toolkit catalogue") << true << false;
+}
+
+void ProgramTest::whatIsMissingAtStartUpIsNamed() {
+  QFETCH(bool, withFonts);
+  QFETCH(bool, withCatalogue);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QProcessEnvironment environment = ProgramEnvironment(x_.Display());
+  if (!withFonts) {
+    // A configuration that names no font directory: fontconfig finds nothing.
+    const QString config = dir.filePath(QStringLiteral("fonts.conf"));
+    QVERIFY(WriteFile(config, "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+  }
+  QString executable = QStringLiteral(LOAN_CALCULATOR);
+  if (!withCatalogue) {
+    // A copy of the program whose qt.conf points the toolkit's translations
+    // at an empty directory; its plug-ins stay where they are.
+    executable = dir.filePath(QStringLiteral("loan-calculator"));
+    QVERIFY(QFile::copy(QStringLiteral(LOAN_CALCULATOR), executable));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("translations")));
+    const QString conf = QStringLiteral("[Paths]\nPrefix=%1\nPlugins=%2\nTranslations=%3\n")
+                             .arg(QLibraryInfo::path(QLibraryInfo::PrefixPath),
+                                  QLibraryInfo::path(QLibraryInfo::PluginsPath), dir.filePath("translations"));
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("qt.conf")), conf.toUtf8()));
+  }
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(executable, {});
+  QVERIFY(program.waitForStarted(5000));
+  const std::uint32_t window = x_.WaitForWindow(kCaption, 15000);
+  QVERIFY2(window != 0, program.readAllStandardError().constData());
+  QVERIFY(x_.PressKey(window, kEscapeKeysym));
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitCode(), 0);
+  const QString error = QString::fromUtf8(program.readAllStandardError());
+  QVERIFY2(LinesNaming(error, QStringLiteral("fonts-noto-cjk")) == (withFonts ? 0 : 1), qPrintable(error));
+  QVERIFY2(LinesNaming(error, QStringLiteral("qt6-translations-l10n")) == (withCatalogue ? 0 : 1), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

@@ -21,8 +21,10 @@ void MessageBoxes::Poll() {
   answered_ = box;
   seen_.append(box->text());
   // Every box of the program has the same shape.
+  QAbstractButton* ok = box->button(QMessageBox::Ok);
   const bool shaped = box->windowTitle() == QStringLiteral("信息：") && box->icon() == QMessageBox::NoIcon &&
-                      box->standardButtons() == QMessageBox::Ok && box->parentWidget() == nullptr &&
+                      box->standardButtons() == QMessageBox::Ok && ok->text() == QStringLiteral("确定") &&
+                      ok->icon().isNull() && box->parentWidget() == nullptr &&
                       box->windowModality() == Qt::ApplicationModal;
   if (!shaped) unexpected_.append(QStringLiteral("a box of another shape: ") + box->text());
   if (!expected_.isEmpty() && expected_.front() == box->text()) {
@@ -30,7 +32,6 @@ void MessageBoxes::Poll() {
   } else {
     unexpected_.append(box->text());
   }
-  QAbstractButton* ok = box->button(QMessageBox::Ok);
   if (ok != nullptr) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {

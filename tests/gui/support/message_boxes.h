@@ -1,7 +1,8 @@
 // Answers the program's message boxes while a test runs: a box the test
 // expects is closed with OK; any other box, or one not shaped as the
-// program's boxes are (title, no icon, one OK, no owner, modal to the whole
-// program), is closed too, and remembered as a failure.
+// program's boxes are (title, no icon, one OK button reading 确定 without an
+// icon, no owner, modal to the whole program), is closed too, and remembered
+// as a failure.
 #pragma once
 
 #include <QObject>

@@ -6,11 +6,15 @@
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/toolkit_setup.h"
 #include "window/layout.h"
 
 namespace gui_testing {
 
-void SetUpApplication() { QApplication::setFont(platform::qt::DefaultGuiFont()); }
+void SetUpApplication() {
+  QApplication::setFont(platform::qt::DefaultGuiFont());
+  platform::qt::SetUpToolkit();
+}
 
 TestWindow::TestWindow(std::optional<platform::DateTime> now) : FormView(window::BuiltInLayout()), now_(now) {}
 
