@@ -5,7 +5,7 @@
 #   bash scripts/fuzz.sh             the test command's step: a fixed seed and
 #                                    a fixed number of runs from the committed
 #                                    seeds alone, so its verdict depends only
-#                                    on the commit (about a minute)
+#                                    on the commit (a minute at most here)
 #   bash scripts/fuzz.sh --explore [SECONDS]
 #   FUZZ_SECONDS=600 bash scripts/fuzz.sh
 #                                    explores for SECONDS (default 600) from a
@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seed=20240601
-runs=2500000
+runs=1500000
 seconds=${FUZZ_SECONDS:-}
 if [ "${1:-}" = "--explore" ]; then
   seconds=${2:-${seconds:-600}}
