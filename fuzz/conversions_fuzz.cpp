@@ -1,7 +1,8 @@
 // Arbitrary bytes into the conversions and the whole-number input. Besides
 // what the sanitizers see, each run checks what must hold for every text: the
 // reader agrees with the C library's reader on the same text in plain ASCII,
-// printed numbers read back, and a normalised whole number is a fixed point.
+// printed numbers read back and settle, and a normalised whole number is a
+// fixed point.
 // A failed check prints the values and aborts, so libFuzzer keeps the input.
 #include <locale.h>
 
@@ -157,10 +158,19 @@ void CheckPrinted(double value, std::string_view text) {
     Fail("ToText does not read back within 13 digits", text,
          Bits(value) + " printed \"" + Escaped(printed) + "\" read " + Bits(reread));
   }
-  // Thirteen digits printed, read and printed again give the same digits.
-  if (ToText(reread) != printed) {
-    Fail("ToText is not stable", text,
-         "\"" + Escaped(printed) + "\" read back printed \"" + Escaped(ToText(reread)) + "\"");
+  // The number read back is a fixed point: printed again it reads as itself.
+  // Its text is too wherever a double holds 15 digits, i.e. for every normal
+  // one. A subnormal holds fewer, so its 13 digits may name a point between
+  // two doubles: "1e-311" reads as the double below, which prints as
+  // "9.999999999999e-312" and reads back as that same double.
+  const std::string reprinted = ToText(reread);
+  if (!SameBits(ToNumber(reprinted), reread)) {
+    Fail("the number read back does not settle", text,
+         "\"" + Escaped(printed) + "\" read " + Bits(reread) + ", printed \"" + Escaped(reprinted) + "\" read " +
+             Bits(ToNumber(reprinted)));
+  }
+  if (std::fabs(reread) >= std::numeric_limits<double>::min() && reprinted != printed) {
+    Fail("ToText is not stable", text, "\"" + Escaped(printed) + "\" read back printed \"" + Escaped(reprinted) + "\"");
   }
 }
 

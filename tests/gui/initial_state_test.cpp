@@ -43,9 +43,13 @@ class InitialStateTest : public QObject {
  private slots:
   void initTestCase() {
     gui_testing::SetUpApplication();
-    // The computer's clock, as the program uses it.
-    window_ = std::make_unique<TestWindow>(std::nullopt);
-    QVERIFY(window_->OpenAndWait());
+    // The computer's clock, as the program uses it. Should the year turn
+    // while the window reads it, the year it read is unknown: open it again.
+    do {
+      year_ = QDate::currentDate().year();
+      window_ = std::make_unique<TestWindow>(std::nullopt);
+      QVERIFY(window_->OpenAndWait());
+    } while (QDate::currentDate().year() != year_);
   }
   void cleanupTestCase() {
     window_.reset();
@@ -60,6 +64,7 @@ class InitialStateTest : public QObject {
  private:
   gui_testing::MessageBoxes boxes_;
   std::unique_ptr<TestWindow> window_;
+  int year_ = 0;
 };
 
 void InitialStateTest::controls_data() {
@@ -67,7 +72,7 @@ void InitialStateTest::controls_data() {
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<QColor>("background");
   const QColor window = QApplication::palette().color(QPalette::Window);
-  const QString year = QString::number(QDate::currentDate().year());
+  const QString year = QString::number(year_);
   const QString help = QStringLiteral("缴存基数获取方法：\n\n拨打电话：96688\n\n一号键\n\n身份证号码\n\n密码：583174");
 
   QTest::newRow("编辑框1") << "" << true << kWhite;

@@ -3,7 +3,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cstdlib>
@@ -74,32 +74,33 @@ XSession::~XSession() {
 }
 
 bool XSession::Start(int width, int height) {
-  // A display number no other test of a parallel run is likely to pick; a
-  // taken one makes the server give up at once, and the next is tried.
-  const int first = 100 + static_cast<int>(QCoreApplication::applicationPid() % 400);
-  for (int number = first; number < first + 40; ++number) {
-    const QString display = QStringLiteral(":%1").arg(number);
-    server_.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!server_.waitForStarted(5000)) return false;
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
-      xcb_connection_t* xcb = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-      if (xcb_connection_has_error(xcb) == 0) {
-        connection_ = std::make_unique<Connection>();
-        connection_->xcb = xcb;
-        connection_->root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
-        display_ = display;
-        return true;
-      }
-      xcb_disconnect(xcb);
-      QThread::msleep(20);
-    }
+  // The server picks a free display itself and names it on its standard
+  // output once it accepts clients. A number picked here could belong to
+  // another test's server, and a connection made before ours gave up would
+  // reach that one.
+  server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  if (!server_.waitForStarted(5000)) return false;
+  QByteArray number;
+  const QDeadlineTimer deadline(10000);
+  while (!number.endsWith('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+    server_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    number += server_.readAllStandardOutput();
+  }
+  const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+  xcb_connection_t* xcb = number.endsWith('\n') ? xcb_connect(display.toLocal8Bit().constData(), nullptr) : nullptr;
+  if (xcb == nullptr || xcb_connection_has_error(xcb) != 0) {
+    if (xcb != nullptr) xcb_disconnect(xcb);
     server_.kill();
     server_.waitForFinished(2000);
+    return false;
   }
-  return false;
+  connection_ = std::make_unique<Connection>();
+  connection_->xcb = xcb;
+  connection_->root = xcb_setup_roots_iterator(xcb_get_setup(xcb)).data->root;
+  display_ = display;
+  return true;
 }
 
 std::uint32_t XSession::WaitForWindow(const QString& title, int timeoutMs) {
