@@ -47,6 +47,9 @@ void SetLineHeights(QTextEdit& edit) {
 void SetMultilineText(QTextEdit& edit, std::string_view text) {
   edit.setPlainText(ToDisplayLines(text));
   SetLineHeights(edit);
+  // The spacing is part of the text as shown, not an edit: Undo must not
+  // take it back and drop the last lines below the box.
+  edit.document()->clearUndoRedoStacks();
 }
 
 // A flat one-pixel line drawn over the widget's edge.

@@ -60,6 +60,7 @@ class InitialStateTest : public QObject {
   void controls_data();
   void controls();
   void focusOnTheCheckedRadioBox();
+  void nothingToUndo();
 
  private:
   gui_testing::MessageBoxes boxes_;
@@ -116,6 +117,21 @@ void InitialStateTest::controls() {
 void InitialStateTest::focusOnTheCheckedRadioBox() {
   QCOMPARE(window_->FocusName(), QStringLiteral("单选框2"));
   QVERIFY(window_->isActiveWindow());
+}
+
+// What the window filled in on its own is no edit of the user's: Ctrl+Z in
+// a fresh window has nothing to take back.
+void InitialStateTest::nothingToUndo() {
+  QStringList undoable;
+  for (int i = 0; i < window_->form().ControlCount(); ++i) {
+    QWidget* widget = window_->Widget(i);
+    const auto* line = qobject_cast<QLineEdit*>(widget);
+    const auto* multi = qobject_cast<QTextEdit*>(widget);
+    if ((line != nullptr && line->isUndoAvailable()) || (multi != nullptr && multi->document()->isUndoAvailable())) {
+      undoable << widget->objectName();
+    }
+  }
+  QCOMPARE(undoable, QStringList{});
 }
 
 QTEST_MAIN(InitialStateTest)
