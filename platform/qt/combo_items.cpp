@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace platform::qt {
@@ -10,6 +11,30 @@ int ListBelowStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
                               QStyleHintReturn* returnData) const {
   if (hint == SH_ComboBox_Popup) return 0;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ListBelowStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const {
+  if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option); box && control == CC_ComboBox) {
+    QStyleOptionComboBox shared = *box;
+    shared.palette = SharedPalette(box->palette);
+    // The group drawn (enabled, disabled) is the box's own, not the palette's.
+    shared.palette.setCurrentColorGroup(box->palette.currentColorGroup());
+    QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+    return;
+  }
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+const QPalette& ListBelowStyle::SharedPalette(const QPalette& palette) const {
+  for (const QPalette& known : palettes_) {
+    if (known == palette) return known;
+  }
+  // A few suffice: boxes change colours rarely; one forgotten is drawn anew.
+  constexpr qsizetype kKept = 8;
+  if (palettes_.size() == kKept) palettes_.removeFirst();
+  palettes_.append(palette);
+  return palettes_.last();
 }
 
 TallerItems::TallerItems(QAbstractItemDelegate* inner, int extraHeight, QObject* parent)
@@ -32,11 +57,15 @@ void UseListBelowStyle() {
   QApplication::setStyle(new ListBelowStyle(QApplication::style()));
 }
 
-void ShapeList(QComboBox& combo, int extraItemHeight) {
-  combo.setMaxVisibleItems(std::max(combo.count(), 1));
-  if (extraItemHeight != 0) {
-    combo.setItemDelegate(new TallerItems(combo.itemDelegate(), extraItemHeight, &combo));
+ListBox::ListBox(int extraItemHeight, QWidget* parent) : QComboBox(parent), extraItemHeight_(extraItemHeight) {}
+
+void ListBox::showPopup() {
+  setMaxVisibleItems(std::max(count(), 1));
+  if (extraItemHeight_ != 0 && !itemsMadeTaller_) {
+    setItemDelegate(new TallerItems(itemDelegate(), extraItemHeight_, this));
+    itemsMadeTaller_ = true;
   }
+  QComboBox::showPopup();
 }
 
 }  // namespace platform::qt

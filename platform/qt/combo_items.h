@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QList>
+#include <QPalette>
 #include <QProxyStyle>
-
-class QComboBox;
 
 namespace platform::qt {
 
 // The application's style, except that a combo box's list opens below the
-// box instead of over it.
+// box instead of over it, and that boxes of the same colours share their
+// drawing: the style keeps a drawn box by its palette's identity, and every
+// box given colours has a palette of its own.
 class ListBelowStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -18,6 +21,12 @@ class ListBelowStyle : public QProxyStyle {
   using QProxyStyle::QProxyStyle;
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+
+ private:
+  const QPalette& SharedPalette(const QPalette& palette) const;
+  mutable QList<QPalette> palettes_;
 };
 
 // Draws items as the wrapped delegate does, extra pixels taller.
@@ -40,7 +49,20 @@ class TallerItems : public QAbstractItemDelegate {
 // made, since a list takes its item delegate from the style it starts with.
 void UseListBelowStyle();
 
-// Shows every item at once and adds the extra height.
-void ShapeList(QComboBox& combo, int extraItemHeight);
+// A box whose list shows every item at once, each the extra pixels taller.
+// The list is shaped as it opens: the toolkit builds a box's list only when
+// it is asked for, and building it at start-up cost 0.7 million instructions
+// for a list that may never open.
+class ListBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  ListBox(int extraItemHeight, QWidget* parent);
+  void showPopup() override;
+
+ private:
+  int extraItemHeight_;
+  bool itemsMadeTaller_ = false;
+};
 
 }  // namespace platform::qt

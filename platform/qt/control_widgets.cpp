@@ -117,10 +117,9 @@ QWidget* CreateEditBox(const ControlSpec& spec, const ControlState& state, QWidg
 }
 
 QWidget* CreateComboBox(const ControlSpec& spec, const ControlState& state, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ListBox(spec.extraItemHeight, parent);
   combo->setEditable(false);
   for (const ComboItem& item : spec.items) combo->addItem(ToQString(item.caption), item.value);
-  ShapeList(*combo, spec.extraItemHeight);
   combo->setCurrentIndex(state.selection);
   return combo;
 }

@@ -5,7 +5,6 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QSet>
-#include <QStringList>
 #include <cstdio>
 
 #include "platform/qt/control_widgets.h"
@@ -49,12 +48,13 @@ QFont DefaultGuiFont() {
 }
 
 bool FaceCovers(const QFont& font, const QString& text) {
-  QFont single = font;
-  single.setStyleStrategy(QFont::NoFontMerging);
+  // The raw font of a merging font is its first face alone. A copy without
+  // merging would be a font of its own that the toolkit loads once more: 1.5
+  // million instructions at start-up, for the face the window draws with.
   // With no font installed at all the toolkit draws with a stand-in that has
   // no family and claims every character, drawing each as a box.
-  if (QFontInfo(single).family().isEmpty()) return false;
-  const QRawFont raw = QRawFont::fromFont(single);
+  if (QFontInfo(font).family().isEmpty()) return false;
+  const QRawFont raw = QRawFont::fromFont(font);
   if (!raw.isValid()) return false;
   for (const char32_t c : text.toUcs4()) {
     if (!raw.supportsCharacter(c)) return false;
@@ -83,13 +83,19 @@ QFont FontFor(const FontSpec& spec, const QString& caption) {
   font.setBold(spec.bold);
   if (spec.face.empty()) return font;
 
-  const QStringList faces{QString::fromUtf8(spec.face.data(), static_cast<qsizetype>(spec.face.size())), kSerifFace,
-                          kDefaultFace};
-  for (const QString& face : faces) {
+  const QString named = QString::fromUtf8(spec.face.data(), static_cast<qsizetype>(spec.face.size()));
+  // The layout's face may be installed under another name that the system's
+  // aliases give it; the fallbacks are faces' own names, looked up directly,
+  // since asking the aliases runs a whole font substitution each time.
+  const auto installed = [&named](const QString& face) {
+    return face == named ? QFontDatabase::hasFamily(face)
+                         : QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+  };
+  for (const QString& face : {named, kSerifFace, kDefaultFace}) {
     QFont candidate = font;
     candidate.setFamily(face);
     candidate.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontDatabase::hasFamily(face) && FaceCovers(candidate, caption)) return candidate;
+    if (installed(face) && FaceCovers(candidate, caption)) return candidate;
   }
   return font;
 }

@@ -18,8 +18,8 @@ QFont DefaultGuiFont();
 // face that has them all.
 QFont FontFor(const FontSpec& spec, const QString& caption);
 
-// Whether the face that the font resolves to (without merging) has every
-// character of the text.
+// Whether the face that the font resolves to has every character of the text
+// by itself, without the faces the toolkit merges in for missing ones.
 bool FaceCovers(const QFont& font, const QString& text);
 
 // Says so on standard error, in one line, when no installed face has every

@@ -79,10 +79,12 @@ class LayoutTest : public gui_testing::FreshWindowTest {
   void fonts_data();
   void fonts();
   void aMissingGlyphReplacesTheWholeFace();
+  void coverageIsTheFirstFacesAlone();
   void labelsNameTheirBoxes_data();
   void labelsNameTheirBoxes();
   void listsOpenBelowWithEveryItem();
   void retirementItemsArePixelTaller();
+  void listsOfOneColourKeepTheirOwnState();
   void helpTextShowsAsLines();
   void pictureFillsTheInnerArea();
   void damagedPicturesAreErrors_data();
@@ -312,6 +314,15 @@ void LayoutTest::aMissingGlyphReplacesTheWholeFace() {
   QCOMPARE(QFontInfo(latin).family(), QStringLiteral("DejaVu Sans"));
 }
 
+void LayoutTest::coverageIsTheFirstFacesAlone() {
+  if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) QSKIP("needs a face without Han characters");
+  // Drawn, this font would take the Han characters from another face.
+  const QFont merging(QStringLiteral("DejaVu Sans"));
+  QVERIFY(!(merging.styleStrategy() & QFont::NoFontMerging));
+  QVERIFY(!platform::qt::FaceCovers(merging, QStringLiteral("贷款计算")));
+  QVERIFY(platform::qt::FaceCovers(merging, QStringLiteral("OK")));
+}
+
 void LayoutTest::labelsNameTheirBoxes_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("box");
@@ -361,10 +372,31 @@ void LayoutTest::listsOpenBelowWithEveryItem() {
 void LayoutTest::retirementItemsArePixelTaller() {
   auto* retirement = window_->Named<QComboBox>("组合框3");
   auto* other = window_->Named<QComboBox>("组合框5");
+  // A list is shaped as it opens; opened again, it stays as it was.
+  for (QComboBox* combo : {retirement, other, retirement}) {
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+  }
   QListView* tall = qobject_cast<QListView*>(retirement->view());
   QListView* normal = qobject_cast<QListView*>(other->view());
   QVERIFY(tall && normal);
   QCOMPARE(tall->sizeHintForRow(0), normal->sizeHintForRow(0) + 1);
+}
+
+void LayoutTest::listsOfOneColourKeepTheirOwnState() {
+  // Boxes of the same colours share their drawing, each in its own state: a
+  // box looks as it does with a palette of its own, which shares nothing.
+  auto* box = window_->Named<QComboBox>("组合框1");
+  QVERIFY(!box->isEnabled());
+  for (const bool enabled : {true, false}) {
+    box->setEnabled(enabled);
+    const QImage shared = box->grab().toImage();
+    QPalette alone = box->palette();
+    alone.setColor(QPalette::ToolTipText, QColor(1, 2, 3));  // a role no box draws with
+    box->setPalette(alone);
+    QCOMPARE(box->grab().toImage(), shared);
+  }
 }
 
 void LayoutTest::helpTextShowsAsLines() {
